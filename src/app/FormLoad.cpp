@@ -1,0 +1,221 @@
+#include "app/FormLoad.h"
+
+#include "common/Numbers.h"
+#include "common/TextFields.h"
+#include "grid/Colours.h"
+#include "grid/SampleLogLayout.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/ComboLists.h"
+#include "session/Config.h"
+#include "session/Session.h"
+
+namespace skev {
+
+namespace {
+
+const QString kDesignCaption = QStringLiteral("SKEV Sample Log  ");
+constexpr int kInitialsBoxes = 34;
+
+void ClearStartFlags(Session& s)
+{
+    s.BaseFileFound = s.NavFileFound = s.BaseLogLoaded = s.O2CaseChosen = false;
+    s.CreatedBottles = 0;
+}
+
+// The initials dialog as designed: 34 boxes, the last 14 hidden.
+void LoadInitialsDialog(Session& s)
+{
+    FormControls& f = s.frmInitials.controls;
+    for (int i = 0; i < kInitialsBoxes; ++i) {
+        const QString box = indexed(QStringLiteral("Check1"), i);
+        f.setVisible(box, i < 20);
+        f.setChecked(box, false);
+    }
+    s.frmInitials.loaded = true;
+}
+
+void LayOutGrid(Session& s)
+{
+    SampleLog& g = s.grid();
+    LayOutSampleGrid(g);
+    for (int c = 0; c < kSampleCols; ++c)
+        g.setText(0, c, s.ColTitles[c]);
+    for (int r = 1; r <= 24; ++r) {
+        g.setText(r, ColNiskin, QString());
+        g.setText(r, ColSample, QString());
+    }
+    g.setText(kInitialsRow, ColSample, QStringLiteral("Init."));
+}
+
+void FillCombos(Session& s)
+{
+    FormControls& h = s.header();
+    for (int i = 0; i <= 6; ++i)
+        h.clearItems(indexed(QStringLiteral("Combo1"), i));
+    const QString& p = s.ProgramPath;
+    const QString sampleForm = QStringLiteral("SAMPLE");
+    FillComboFromFile(s, p + QStringLiteral("Lines.txt"), 0, 0, sampleForm);
+    QString line = trimBlanks(h.text(QStringLiteral("Combo1(0)")));
+    line.remove(QLatin1Char('.'));
+    if (isPlainFileName(QStringLiteral("Line") + line + QStringLiteral(".txt")))
+        FillComboFromFile(s, p + QStringLiteral("Line") + line + QStringLiteral(".txt"), 1, 0, sampleForm);
+    FillComboFromFile(s, p + QStringLiteral("CastType.txt"), 2, 0, sampleForm);
+    h.setItems(QStringLiteral("Combo1(3)"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    h.setText(QStringLiteral("Combo1(3)"), QStringLiteral("1"));
+    FillComboFromFile(s, p + QStringLiteral("O2Cases.txt"), 4, 0, sampleForm);
+    FillComboFromFile(s, p + QStringLiteral("SaltCases.txt"), 5, 0, sampleForm);
+    h.setText(QStringLiteral("Combo1(4)"), QStringLiteral("1A"));
+    FillComboFromFile(s, p + QStringLiteral("NutRacks.txt"), 6, 0, sampleForm);
+}
+
+void ReadLookupLists(Session& s)
+{
+    const QString titles = ConfigFileName(s, 10);
+    if (!titles.isEmpty())
+        ReadListFile(s.ProgramPath + titles, s.ColTitles, s.prompts);
+    // Lines 11 to 15 are only checked for presence: the lists are read by their own names.
+    for (int line = 11; line <= 15; ++line) {
+        const QString name = ConfigFileName(s, line);
+        if (name.isEmpty())
+            continue;
+        TextList scratch(1000);
+        ReadListFile(s.ProgramPath + name, scratch, s.prompts);
+    }
+}
+
+}  // namespace
+
+QString VersionText()
+{
+    return QStringLiteral("v%1.%2.%3")
+        .arg(SKEV_VERSION_MAJOR)
+        .arg(SKEV_VERSION_MINOR, 2, 10, QLatin1Char('0'))
+        .arg(SKEV_VERSION_PATCH, 2, 10, QLatin1Char('0'));
+}
+
+void ReadInitialsFile(Session& s, const QString& path)
+{
+    FormControls& f = s.frmInitials.controls;
+    int k = 0;
+    QStringList lines;
+    if (readListLines(path, lines)) {
+        for (const QString& line : lines) {
+            if (k >= 33)
+                return;  // a full list: the file is done with and no box is hidden
+            f.setText(indexed(QStringLiteral("Check1"), k++), line);
+        }
+    }
+    for (int i = k; i < kInitialsBoxes; ++i)
+        f.setVisible(indexed(QStringLiteral("Check1"), i), false);
+}
+
+void mnuHighlights_Click(Session& s)
+{
+    SampleLog& g = s.grid();
+    const int savedRow = g.row(), savedCol = g.col();
+    FormControls& h = s.header();
+    const bool wasChecked = h.isChecked(QStringLiteral("mnuHighlights"));
+    h.setChecked(QStringLiteral("mnuHighlights"), !wasChecked);
+    const quint32 rowColour = wasChecked ? colour::Plain : colour::EvenRow;
+    for (int r = 2; r <= 24; r += 2)
+        for (int c = 0; c < kSampleCols; ++c) {
+            const bool filledChl = c == ColChl && !g.text(r, c).isEmpty();
+            g.setColour(r, c, filledChl ? colour::ChlFilled : rowColour);
+        }
+    g.setCurrent(savedRow, savedCol);
+}
+
+void SetStationCaptions(Session& s)
+{
+    const FormControls& h = s.header();
+    const QString base = s.ProjectName + QLatin1Char(' ') + s.CruiseId + QStringLiteral(": Sta ")
+                         + h.text(QStringLiteral("Combo1(0)")) + QStringLiteral("  ")
+                         + h.text(QStringLiteral("Combo1(1)"));
+    s.header().setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
+    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
+}
+
+bool FormLoad(Session& s)
+{
+    FormControls& h = s.header();
+    ClearStartFlags(s);
+    s.HelpFile = QStringLiteral("SKEV2012.chm>hwindow");
+    s.setStatus(VersionText(), 5);
+    s.setStatus(QStringLiteral("F1 for Help  F2 to Save  F3 Recover "), 2);
+    s.NoAtDepthEvent = s.LogSaved = s.SlogFound = s.O2TripOrder = s.CreateLogMode = false;
+
+    if (!ReadConfigFile(kConfigPath, s.Holdcfg)) {
+        s.prompts.message(QStringLiteral("Unable to find ") + kConfigPath);
+        return false;
+    }
+    s.ShipIsFirstVessel = s.SaveFormOnly = s.LogSaved = s.CsvWritten = false;
+    if (!DeriveConfigValues(s))
+        return false;
+
+    ReadLookupLists(s);
+    s.AtDepthFile = s.AtDepthPath + s.CruiseId + QStringLiteral("CTDATDEPTH.csv");
+    h.setText(QStringLiteral("Caption"), s.ProjectName + QLatin1Char(' ') + s.CruiseId
+                                             + QStringLiteral(": ") + kDesignCaption);
+    LayOutGrid(s);
+    h.setText(QStringLiteral("Text1(1)"), s.Holdcfg[1] + QLatin1Char(' ') + s.Holdcfg[2]);
+    h.setText(QStringLiteral("Text1(2)"), s.Holdcfg[3]);
+    h.setText(QStringLiteral("Text1(3)"), s.Holdcfg[4]);
+    LoadInitialsDialog(s);
+    FillCombos(s);
+
+    h.setText(QStringLiteral("Text1(0)"), s.Holdcfg[5]);
+    const double procValue = numericValue(s.Holdcfg[5]);
+    if (procValue > 0)
+        h.setText(QStringLiteral("Text1(0)"), formatNumber(s.ProcNum, QStringLiteral("000")));
+    h.setEnabled(QStringLiteral("Command1(0)"), procValue > 1);
+
+    const QString initials = ConfigFileName(s, 15);
+    if (!initials.isEmpty() && fileExists(s.ProgramPath + initials))
+        ReadInitialsFile(s, s.ProgramPath + initials);
+    else if (fileExists(s.ProgramPath + QStringLiteral("Watch.txt")))
+        ReadInitialsFile(s, s.ProgramPath + QStringLiteral("Watch.txt"));
+
+    const double cast = numericValue(s.Cast3);
+    s.PrevCast3 = cast > 1 ? padded(formatNumber(cast - 1, QStringLiteral("0")), 3,
+                                    QStringLiteral("L"), QStringLiteral("0"))
+                           : QStringLiteral("001");
+    if (cast > 0) {
+        // The current station is loaded here once its readers exist.
+    }
+    return true;
+}
+
+void FormLoadShown(Session& s)
+{
+    SampleLog& g = s.grid();
+    FormControls& h = s.header();
+    if (h.isChecked(QStringLiteral("mnuHighlights"))) {
+        for (int r = 1; r <= 24; ++r) {
+            const bool even = r % 2 == 0;
+            for (int c = 0; c < kSampleCols; ++c) {
+                if (!even && c != ColProdo)
+                    continue;
+                if (c == ColProdo) {
+                    if (g.text(r, c).contains(QStringLiteral("ABC")))
+                        g.setColour(r, c, colour::Prodo);
+                    else if (even)
+                        g.setColour(r, c, colour::EvenRow);
+                } else if (c == ColDicPh) {
+                    if (g.colour(r, c) == 0)
+                        g.setColour(r, c, colour::EvenRow);
+                } else {
+                    g.setColour(r, c, colour::EvenRow);
+                }
+            }
+        }
+    }
+    SetStationCaptions(s);
+    g.setCurrent(1, ColO2T);
+    g.setToolTip(QStringLiteral("Double-click the surface bottle O2 Temp cell to enter O2 Temps "
+                                "surface to deep (recommended)."));
+    h.setChecked(QStringLiteral("mnuBtl12"), numericValue(s.Holdcfg[18]) == 12);
+}
+
+}  // namespace skev

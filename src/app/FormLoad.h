@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+namespace skev {
+
+struct Session;
+
+// Start-up of the main window up to the moment it is shown: configuration, lookup lists, grid,
+// header, the current station. False when the configuration is missing (nothing else is set up).
+bool FormLoad(Session& s);
+
+// What start-up does once the window is on screen: highlights, captions, cursor, menu checks.
+void FormLoadShown(Session& s);
+
+// "v" & major & "." & minor & "." & revision, minor and revision with two digits.
+QString VersionText();
+
+// Captions of the initials dialog's check boxes from the initials list.
+void ReadInitialsFile(Session& s, const QString& path);
+
+// File menu "Row Highlights".
+void mnuHighlights_Click(Session& s);
+
+// Main caption and the partner form's caption from the Line and Sta boxes.
+void SetStationCaptions(Session& s);
+
+}  // namespace skev

@@ -1,0 +1,208 @@
+#include "app/SampFormWindow.h"
+
+#include "app/ControlBinder.h"
+#include "app/FormLoad.h"
+#include "grid/SampleLogView.h"
+#include "session/Session.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace skev {
+
+namespace {
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool checkable;
+};
+
+struct Menu {
+    const char* name;
+    const char* caption;
+    QList<MenuItem> items;  // empty: a command of the menu bar itself
+};
+
+const QList<Menu>& menuTable()
+{
+    static const QList<Menu> menus = {
+        {"mnuFile", "File",
+         {{"mnuSave", "&Save+Print Everything", "Ctrl+S", false},
+          {"mnuSaveOnlyForm", "Save Form (SLog) Only", "", false},
+          {"mnuSalt", "Save Salt Only", "", false},
+          {"mnuSaveO2", "Save O2 Box File Only", "", false},
+          {"mnuCSV", "Save CSVs Only", "Ctrl+C", false},
+          {"mnuSaveChl", "Save Chl File Only", "", false},
+          {"mnustacst", "Save StaCst", "", false},
+          {"mnuHighlights", "Row Highlights", "", true},
+          {"mnuload", "Rel&oad Sample Log", "", false},
+          {"mnuLoadILog", "Load Local Insurance Log", "", false},
+          {"mnuLoadBackup", "Lo&ad CTDBackup Log", "", false},
+          {"mnuPrint", "&Print Portrait", "Ctrl+P", true},
+          {"mnuMono", "Grayscale", "Ctrl+G", false},
+          {"mnuLandscape", "Print &Landscape", "Ctrl+L", false},
+          {"mnuEditCfg", "Edit SKEV.cfg", "", false},
+          {"mnuExit", "E&xit", "Ctrl+X", false}}},
+        {"mnuUtils", "Utils",
+         {{"mnuBtl12", "12Btl Sampling", "F12", true},
+          {"mnuPDA", "Export PDA", "", false},
+          {"mnuRegen", "Regen All sta.csvs", "Ctrl+F5", false}}},
+        {"mnuHelp", "Help", {{"mnuhtml", "Html", "F1", false}, {"mnuAbout", "About", "", false}}},
+        {"mnuDisplay", "Display Sta List", {}},
+        {"mnuHALKact", "Enter HALK Sta Activities", {}},
+        {"createlog", "Create Log", {}},
+        {"mnuchlform", "Chl Form",
+         {{"mnuloadchlform", "Load Form", "", false},
+          {"mnuPrintChl", "Print Form", "", false},
+          {"mnuForm", "Close Form", "", false}}},
+    };
+    return menus;
+}
+
+struct HeaderBox {
+    const char* name;
+    const char* label;
+    int row, col;
+};
+
+const QList<HeaderBox>& headerBoxes()
+{
+    static const QList<HeaderBox> boxes = {
+        {"Text1(0)", "Proc#", 0, 0},      {"Text1(1)", "Expedition", 0, 1},
+        {"Text1(2)", "Vessel", 0, 2},     {"Text1(3)", "Leg", 0, 3},
+        {"Text1(4)", "Date", 0, 4},       {"Text1(5)", "Time", 0, 5},
+        {"Text1(6)", "Lat", 0, 6},        {"Text1(7)", "Lon", 0, 7},
+        {"Text1(9)", "Event#", 0, 8},     {"Combo1(0)", "Line", 2, 0},
+        {"Combo1(1)", "Sta", 2, 1},       {"Combo1(2)", "CastType", 2, 2},
+        {"Combo1(3)", "Type", 2, 3},      {"Combo1(4)", "O2 Case", 2, 4},
+        {"Combo1(5)", "Salt Case", 2, 5}, {"Combo1(6)", "Nut Rack", 2, 6},
+    };
+    return boxes;
+}
+
+}  // namespace
+
+SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent), s_(s)
+{
+    setObjectName(QStringLiteral("frmSampForm"));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* header = new QGridLayout;
+    buildHeader(header);
+    layout->addLayout(header);
+    view_ = new SampleLogView(s_.grid(), central);
+    view_->setObjectName(QStringLiteral("SampleLog"));
+    view_->setAccessibleName(QStringLiteral("Sample log"));
+    layout->addWidget(view_, 1);
+    setCentralWidget(central);
+    buildMenus();
+    buildStatusBar();
+    BindControls(s_.header(), this);
+    connectCommands();
+    resize(1400, 760);
+}
+
+void SampFormWindow::buildHeader(QGridLayout* grid)
+{
+    for (const HeaderBox& box : headerBoxes()) {
+        const QString name = QLatin1String(box.name);
+        auto* label = new QLabel(QLatin1String(box.label));
+        QWidget* field = nullptr;
+        if (name.startsWith(QLatin1String("Text1"))) {
+            auto* edit = new QLineEdit;
+            edit->setAccessibleName(QLatin1String(box.label));
+            field = edit;
+        } else {
+            auto* combo = new QComboBox;
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setAccessibleName(QLatin1String(box.label));
+            field = combo;
+        }
+        field->setObjectName(name);
+        label->setBuddy(field);
+        grid->addWidget(label, box.row, box.col);
+        grid->addWidget(field, box.row + 1, box.col);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton;
+        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        grid->addWidget(button, 3, 7 + i);
+    }
+}
+
+void SampFormWindow::buildMenus()
+{
+    for (const Menu& m : menuTable()) {
+        if (m.items.isEmpty()) {
+            QAction* a = menuBar()->addAction(QLatin1String(m.caption));
+            a->setObjectName(QLatin1String(m.name));
+            continue;
+        }
+        QMenu* menu = menuBar()->addMenu(QLatin1String(m.caption));
+        menu->setObjectName(QLatin1String(m.name));
+        menu->menuAction()->setObjectName(QLatin1String(m.name));
+        for (const MenuItem& item : m.items) {
+            QAction* a = menu->addAction(QLatin1String(item.caption));
+            a->setObjectName(QLatin1String(item.name));
+            a->setCheckable(item.checkable);
+            if (*item.shortcut)
+                a->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+        }
+    }
+}
+
+void SampFormWindow::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    for (int panel = 1; panel <= 5; ++panel) {
+        auto* label = new QLabel;
+        label->setObjectName(statusPanel(panel));
+        label->setFrameShape(QFrame::StyledPanel);
+        bar->addWidget(label, panel == 1 ? 3 : 1);
+    }
+}
+
+QAction* SampFormWindow::menuAction(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+void SampFormWindow::connectCommands()
+{
+    // A menu item's check mark is the program's to set: the click runs the command, which
+    // decides the mark.
+    for (QAction* a : findChildren<QAction*>()) {
+        if (!a->isCheckable())
+            continue;
+        connect(a, &QAction::triggered, this, [this, a] {
+            a->setChecked(s_.header().isChecked(a->objectName()));
+        });
+    }
+    connect(menuAction(QStringLiteral("mnuHighlights")), &QAction::triggered, this,
+            [this] { mnuHighlights_Click(s_); });
+}
+
+void SampFormWindow::mousePressEvent(QMouseEvent* e)
+{
+    s_.LogSaved = false;
+    QMainWindow::mousePressEvent(e);
+}
+
+void SampFormWindow::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    s_.LogSaved = false;
+    QMainWindow::mouseDoubleClickEvent(e);
+}
+
+}  // namespace skev

@@ -1,0 +1,37 @@
+#include "grid/SampleLogView.h"
+
+#include "grid/SampleLog.h"
+#include <QHeaderView>
+
+namespace skev {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(parent), grid_(grid)
+{
+    setModel(&grid_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setWordWrap(false);
+    applyWidths();
+    connect(&grid_, &SampleLog::layoutReset, this, &SampleLogView::applyWidths);
+    connect(&grid_, &SampleLog::currentChanged, this, [this](int r, int c) {
+        const QModelIndex i = grid_.index(r, c);
+        if (currentIndex() != i)
+            setCurrentIndex(i);
+    });
+}
+
+void SampleLogView::applyWidths()
+{
+    for (int c = 0; c < grid_.Cols(); ++c)
+        setColumnWidth(c, qMax(1, grid_.colWidth(c) / kTwipsPerPixel));
+}
+
+}  // namespace skev

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDateTime>
+
+namespace skev {
+
+// "Now" behind an interface: backup suffixes, file dates and event numbers carry it, and tests
+// fix it to compare files byte for byte.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDateTime t) : t_(std::move(t)) {}
+    QDateTime now() const override { return t_; }
+    void set(QDateTime t) { t_ = std::move(t); }
+
+private:
+    QDateTime t_;
+};
+
+}  // namespace skev

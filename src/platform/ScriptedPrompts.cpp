@@ -1,0 +1,50 @@
+#include "platform/ScriptedPrompts.h"
+
+namespace skev {
+
+namespace {
+
+// With nothing queued, a test gets the answer that changes least: the box is acknowledged,
+// the question declined, the choice cancelled.
+Answer leastChangingAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel:
+        return Answer::Cancel;
+    }
+    return Answer::Ok;
+}
+
+}  // namespace
+
+Answer ScriptedPrompts::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    asked_.append(Asked{text, title, buttons, icon});
+    if (answers_.isEmpty())
+        return leastChangingAnswer(buttons);
+    return answers_.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompts::openFile(const QString& folder, const QString& pattern)
+{
+    dialogs_.append(folder + QLatin1Char('|') + pattern);
+    if (files_.isEmpty())
+        return std::nullopt;
+    return files_.takeFirst();
+}
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList out;
+    out.reserve(asked_.size());
+    for (const Asked& a : asked_)
+        out.append(a.text);
+    return out;
+}
+
+}  // namespace skev

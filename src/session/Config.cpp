@@ -1,0 +1,114 @@
+#include "session/Config.h"
+
+#include "common/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Session.h"
+
+namespace skev {
+
+bool ReadConfigFile(const QString& path, TextList& holdcfg)
+{
+    const auto lines = readLines(path);
+    if (!lines)
+        return false;
+    holdcfg.clear();
+    int n = 1;
+    for (const QString& line : *lines) {
+        const QString value = trimBlanks(line);
+        if (!value.isEmpty() && n < 24)
+            holdcfg.set(n++, value);
+    }
+    return true;
+}
+
+QString withBackslash(const QString& value)
+{
+    return trimBlanks(value).endsWith(QLatin1Char('\\')) ? value : value + QLatin1Char('\\');
+}
+
+bool DeriveConfigValues(Session& s)
+{
+    const TextList& h = s.Holdcfg;
+    s.ProjectName = h[1];
+    s.CruiseId = h[2];
+    if (!s.CruiseId.isEmpty() && !isPlainFileName(s.CruiseId)) {
+        s.prompts.message(QStringLiteral("The cruise id \"%1\" in %2 cannot be part of a file "
+                                         "name (no \\ / : or ..), fix/find and rerun...")
+                              .arg(s.CruiseId, kConfigPath));
+        s.CruiseId.clear();
+        s.Cruise4.clear();
+        return false;
+    }
+    s.Cruise4 = s.CruiseId.left(4);
+    s.ShipName = h[3];
+    s.ShipIsFirstVessel = upper(s.ShipName).contains(QStringLiteral("ALDER"));
+    s.CruiseLeg = h[4];
+    s.ProcNum = roundHalfEven(numericValue(h[5]));
+    s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+    s.DataPath = withBackslash(h[6]);
+    s.LogsPath = s.DataPath + QStringLiteral("LOGS\\");
+    s.ProgramPath = withBackslash(h[7]);
+    s.EventsPath = withBackslash(h[8]);
+    s.AtDepthPath = withBackslash(h[9]);
+    return true;
+}
+
+QStringList configLines(const TextList& holdcfg)
+{
+    QStringList lines;
+    for (int k = 1; k <= 23; ++k)
+        lines << holdcfg[k];
+    return lines;
+}
+
+bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* error)
+{
+    QStringList lines = lines23.mid(0, 23);
+    while (lines.size() < 23)
+        lines << QString();
+    return writeLinesAtomic(path, lines, error);
+}
+
+bool SaveConfig(Session& s)
+{
+    if (!fileExists(kConfigPath)) {
+        s.prompts.message(QStringLiteral("Unable to find cfg file ") + kConfigPath);
+        return false;
+    }
+    const int next = roundHalfEven(numericValue(s.header().text(QStringLiteral("Text1(0)")))) + 1;
+    s.Holdcfg.set(5, formatNumber(next, QStringLiteral("000")));
+    QString error;
+    if (!WriteConfigFile(kConfigPath, configLines(s.Holdcfg), &error)) {
+        s.prompts.message(QStringLiteral("Unable to write to ") + kConfigPath + QStringLiteral(" ") + error);
+        return false;
+    }
+    return true;
+}
+
+bool SetConfigCounter(Session& s, int line, const QString& value)
+{
+    const QString v = trimBlanks(value);
+    bool ok = false;
+    v.toDouble(&ok);
+    if (!ok || v.isEmpty())
+        return false;
+    s.Holdcfg.set(line, v);
+    return true;
+}
+
+QString ConfigFileName(Session& s, int line)
+{
+    const QString name = s.Holdcfg[line];
+    if (name.isEmpty() || isPlainFileName(name))
+        return name;
+    s.prompts.message(QStringLiteral("\"%1\" (line %2 of %3) is not a file name of the program "
+                                     "folder, fix/find and rerun...")
+                          .arg(name)
+                          .arg(line)
+                          .arg(kConfigPath));
+    return QString();
+}
+
+}  // namespace skev

@@ -1,0 +1,41 @@
+#pragma once
+#include "common/TextTable.h"
+#include <QString>
+#include <QStringList>
+
+namespace skev {
+
+struct Session;
+
+// SKEV.cfg has no keys: a value's meaning is its position among the non-blank lines.
+// Reads the first 23 non-blank lines, trimmed, into entries 1..23 (the others are emptied).
+// False when the file is missing or cannot be read.
+bool ReadConfigFile(const QString& path, TextList& holdcfg);
+
+// Sets the values derived from Holdcfg (names, keys, paths). False, with the message shown,
+// when the cruise id could reach another folder as part of a file name.
+bool DeriveConfigValues(Session& s);
+
+// A path value ends in "\": appended when the trimmed value does not end in one.
+QString withBackslash(const QString& value);
+
+// The 23 lines as the file holds them.
+QStringList configLines(const TextList& holdcfg);
+
+// Rewrites the file with 23 lines at once, so a crash leaves the old file or the new one.
+bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* error = nullptr);
+
+// The save sequence's rewrite: line 5 := the Proc# box value + 1 ("000"), then all 23 entries.
+// A missing file gives "Unable to find cfg file " & path and writes nothing.
+bool SaveConfig(Session& s);
+
+// Stores a counter the program keeps in the configuration (the last DIC/pH bottle, line 19; the
+// last chlorophyll vial, line 21). Only a number is taken: anything else leaves the entry as it
+// was, so an empty line can never shift the lines after it. True when stored.
+bool SetConfigCounter(Session& s, int line, const QString& value);
+
+// A configured file name (lines 10-15, 23) that is fit to name a file in the program folder;
+// otherwise the crew is told and the empty text comes back.
+QString ConfigFileName(Session& s, int line);
+
+}  // namespace skev

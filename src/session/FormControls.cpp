@@ -1,0 +1,75 @@
+#include "session/FormControls.h"
+
+namespace skev {
+
+QString indexed(const QString& base, int index)
+{
+    return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+void FormControls::setText(const QString& name, const QString& text)
+{
+    ControlState& c = controls_[name];
+    if (c.text == text)
+        return;
+    c.text = text;
+    emit changed(name);
+}
+
+void FormControls::setItems(const QString& name, const QStringList& items)
+{
+    controls_[name].items = items;
+    emit changed(name);
+}
+
+void FormControls::addItem(const QString& name, const QString& item)
+{
+    controls_[name].items.append(item);
+    emit changed(name);
+}
+
+void FormControls::clearItems(const QString& name)
+{
+    controls_[name].items.clear();
+    emit changed(name);
+}
+
+void FormControls::setEnabled(const QString& name, bool on)
+{
+    controls_[name].enabled = on;
+    emit changed(name);
+}
+
+void FormControls::setVisible(const QString& name, bool on)
+{
+    controls_[name].visible = on;
+    emit changed(name);
+}
+
+void FormControls::setChecked(const QString& name, bool on)
+{
+    controls_[name].checked = on;
+    emit changed(name);
+}
+
+void FormControls::setToolTip(const QString& name, const QString& tip)
+{
+    controls_[name].toolTip = tip;
+    emit changed(name);
+}
+
+void FormControls::selectOption(const QString& group, int index, int count)
+{
+    for (int i = 0; i < count; ++i)
+        setChecked(indexed(group, i), i == index);
+}
+
+int FormControls::selectedOption(const QString& group, int count) const
+{
+    for (int i = 0; i < count; ++i)
+        if (isChecked(indexed(group, i)))
+            return i;
+    return -1;
+}
+
+}  // namespace skev

@@ -1,0 +1,61 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+// The state of a form's controls (text boxes, combo boxes, buttons, option and check boxes,
+// status panels, menu items), keyed by the control's name ("Text1(0)", "Combo1(4)",
+// "Command1(1)", "mnuBtl12", "StatusBar1.Panel(1)", "Caption" for the window caption).
+// The subsystems work on this store; a window binds its widgets to it by the same names.
+namespace skev {
+
+struct ControlState {
+    QString text;        // box text, button or check caption, panel text
+    QStringList items;   // combo box list
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;  // check box, option button, menu check mark
+    QString toolTip;
+};
+
+class FormControls : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    QString text(const QString& name) const { return value(name).text; }
+    QStringList items(const QString& name) const { return value(name).items; }
+    bool isEnabled(const QString& name) const { return value(name).enabled; }
+    bool isVisible(const QString& name) const { return value(name).visible; }
+    bool isChecked(const QString& name) const { return value(name).checked; }
+    QString toolTip(const QString& name) const { return value(name).toolTip; }
+    ControlState value(const QString& name) const { return controls_.value(name); }
+
+    void setText(const QString& name, const QString& text);
+    void setItems(const QString& name, const QStringList& items);
+    void addItem(const QString& name, const QString& item);
+    void clearItems(const QString& name);
+    void setEnabled(const QString& name, bool on);
+    void setVisible(const QString& name, bool on);
+    void setChecked(const QString& name, bool on);
+    void setToolTip(const QString& name, const QString& tip);
+    // Selects one option button of a group ("Option1", 3 buttons): the others are unchecked.
+    void selectOption(const QString& group, int index, int count);
+    int selectedOption(const QString& group, int count) const;  // -1 when none
+
+    QStringList names() const { return controls_.keys(); }
+
+    // Set by a window when the crew changes a control, so no change signal goes back to it.
+    void setTextFromUser(const QString& name, const QString& text) { controls_[name].text = text; }
+    void setCheckedFromUser(const QString& name, bool on) { controls_[name].checked = on; }
+
+signals:
+    void changed(const QString& name);
+
+private:
+    QHash<QString, ControlState> controls_;
+};
+
+QString indexed(const QString& base, int index);  // indexed("Text1", 0) == "Text1(0)"
+
+}  // namespace skev

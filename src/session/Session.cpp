@@ -1,0 +1,20 @@
+#include "session/Session.h"
+
+namespace skev {
+
+QString statusPanel(int panel)
+{
+    return QStringLiteral("StatusBar1.Panel(%1)").arg(panel);
+}
+
+void Session::setStatus(const QString& text, int panel)
+{
+    frmSampForm.controls.setText(statusPanel(panel), text);
+}
+
+QString Session::status(int panel) const
+{
+    return frmSampForm.controls.text(statusPanel(panel));
+}
+
+}  // namespace skev

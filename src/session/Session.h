@@ -1,0 +1,105 @@
+#pragma once
+#include "common/TextTable.h"
+#include "grid/SampleLog.h"
+#include "session/FormControls.h"
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace skev {
+
+class Prompts;
+class Clock;
+
+inline const QString kConfigPath = QStringLiteral("C:\\SKEV\\SKEV.cfg");
+inline const QString kNivoConfigPath = QStringLiteral("C:\\SKEV\\NIVO.cfg");
+
+// A form as the subsystems see it: its controls and, for the two log forms, its grid.
+struct Form {
+    Form(int rows, int cols) : SampleLog(rows, cols) {}
+    skev::SampleLog SampleLog;
+    FormControls controls;
+    bool loaded = false;
+};
+
+// Everything the subsystems share: the configuration and what is derived from it, the station
+// keys, the station's tables, the flags that tell how the log on screen was loaded, and the
+// forms. Start-up builds one; every subsystem takes it by reference; tests build a fresh one.
+struct Session {
+    Session(Prompts& p, Clock& c) : prompts(p), clock(c) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Prompts& prompts;
+    Clock& clock;
+
+    // Configuration lines 1..23 at their own indexes.
+    TextList Holdcfg{26};
+    QString ProjectName, CruiseId, Cruise4, ShipName, CruiseLeg;
+    int ProcNum = 0;
+    QString Cast3 = QStringLiteral("000");
+    QString DataPath, LogsPath, ProgramPath, EventsPath, AtDepthPath;
+    bool ShipIsFirstVessel = false;
+
+    TextList ColTitles{21};
+    QString SlogPath;
+    QString AtDepthFile;  // configuration line 9 & CruiseId & "CTDATDEPTH.csv"
+    QString PrevCast3;    // the station before Cast3, "001" at the first
+
+    // The station's tables, with the bounds of their file formats.
+    TextTable LogData{41, 25};
+    TextList StaInfo{21};
+    TextTable SlogData{28, 33};
+    TextTable SlogI{28, 36};
+    TextTable CastEvents{4, 5};
+    TextList FlaskList{25};
+    TextTable StaTable{116, 7};
+    TextTable ImportTable{27, 25};  // one CTD import's rows: 0 header, 1..24 marks
+    int BottleCount = 0;
+    int CreatedBottles = 0;
+
+    // How the log on screen came to be, and what the next load or save does.
+    bool BaseFileFound = false;
+    bool NavFileFound = false;
+    bool BaseLogLoaded = false;
+    bool O2CaseChosen = false;
+    bool NoAtDepthEvent = false;
+    bool LogSaved = false;
+    bool SlogFound = false;
+    bool O2TripOrder = false;
+    bool CreateLogMode = false;
+    bool SaveFormOnly = false;
+    bool CsvWritten = false;
+    bool OfflineMode = false;
+    bool NivoSave = false;
+    bool NavPositionRead = false;
+    bool LogBuiltAtStart = false;
+
+    // Times the CTD readers pass on to each other: the local date-time last read from the
+    // CTD's files ("DD-MMM-YYYY HH:MM:SS") and the last UTC instant read (invalid when none).
+    QString UploadTime;
+    QDateTime EventDate;
+    QString LoadMode;
+
+    // Set by the main window: the hand-made log form, opened when the crew gives up on a
+    // missing base log, and the display of a base log just read. Empty means nothing to show.
+    std::function<void()> showCreateLog;
+    std::function<void()> showBaseLog;
+    QString HelpFile;
+
+    // The forms. frmNIVO is never shown: it is the store of the partner programme's columns.
+    Form frmSampForm{26, 18};
+    Form frmNIVO{26, 13};
+    Form frmInitials{0, 0};
+    Form frmNIVOInitials{0, 0};
+
+    // The main window's header boxes, by their control names.
+    FormControls& header() { return frmSampForm.controls; }
+    SampleLog& grid() { return frmSampForm.SampleLog; }
+    void setStatus(const QString& text, int panel = 1);
+    QString status(int panel = 1) const;
+};
+
+QString statusPanel(int panel);  // "StatusBar1.Panel(1)"
+
+}  // namespace skev
