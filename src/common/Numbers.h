@@ -5,7 +5,8 @@
 namespace skev {
 
 // The number at the start of a text, 0 when there is none ("12abc" -> 12, " -3.5" -> -3.5,
-// "abc" -> 0, "1.5E2" -> 150). Leading blanks are skipped.
+// "abc" -> 0, "1.5E2" -> 150, "2D3" -> 2000). Leading blanks and tabs are skipped; an inner
+// blank ends the number. A value too large for a double gives 0.
 double numericValue(const QString& text);
 
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4), clamped to

@@ -24,8 +24,9 @@ void SplitFields(const QString& text, TextList& fields, QChar separator, int max
 // index ends at the last field written.
 void SplitCsvNoSpaces(const QString& line, TextList& fields, int& index);
 
-// The non-blank lines of a list file, as read; "Can't find ..." when it is missing.
-// Stores at most target.size() lines.
+// The non-blank lines of a list file, as read; "Can't find ..." when it is missing, "Can't read "
+// and the path when it is there but cannot be read (a folder). Stores at most target.size()
+// lines; the cells after the last line keep what they held.
 void ReadListFile(const QString& path, TextList& target, Prompts& prompts);
 
 // The counting lines of a list file (non-blank after trimming, kept as read); false when the

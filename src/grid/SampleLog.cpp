@@ -80,8 +80,10 @@ int SampleLog::colWidth(int c) const
 
 void SampleLog::setColWidth(int c, int twips)
 {
-    if (c >= 0 && c < cols_)
-        widths_[c] = twips;
+    if (c < 0 || c >= cols_ || widths_[c] == twips)
+        return;
+    widths_[c] = twips;
+    emit columnWidthChanged(c);
 }
 
 int SampleLog::rowCount(const QModelIndex& parent) const

@@ -47,6 +47,7 @@ public:
 signals:
     void currentChanged(int row, int col);
     void layoutReset();
+    void columnWidthChanged(int col);
 
 private:
     bool inRange(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }

@@ -21,6 +21,7 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     setWordWrap(false);
     applyWidths();
     connect(&grid_, &SampleLog::layoutReset, this, &SampleLogView::applyWidths);
+    connect(&grid_, &SampleLog::columnWidthChanged, this, &SampleLogView::applyWidths);
     connect(&grid_, &SampleLog::currentChanged, this, [this](int r, int c) {
         const QModelIndex i = grid_.index(r, c);
         if (currentIndex() != i)

@@ -126,7 +126,7 @@ void ParseMrkLines(Session& session, const QStringList& lines, int lastIndex,
         }
         importTable.set(n, 1, numberText);
         importTable.set(n, 2, markTime(line));
-        const QString values = lines.value(i + 1);
+        const QString values = i + 1 <= last ? lines[i + 1] : QString();
         for (const Column& column : columns) {
             if (column.start >= 1)
                 importTable.set(n, column.field,

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+namespace skev {
+
+struct Session;
+
+// Empties the station's tables before a station is loaded: LogData (all 41 rows), FlaskList
+// and StaInfo.
+void ClearStationData(Session& s);
+
+// Reads the current station's base log (LogsPath & Cruise4 & Cast3 & ".log") into LogData and
+// StaInfo, the marker count into BottleCount. A missing log is asked about (Retry looks again,
+// Cancel switches to hand-made logs: CreateLogMode and OfflineMode True, showCreateLog called);
+// while CreateLogMode is True a missing log is passed over silently. Returns BaseLogLoaded.
+bool LoadBaseLog(Session& s);
+
+// Reads a base log the crew picked into LogData and StaInfo, the marker count into
+// BottleCount. A missing or unreadable file is reported with its path. Returns BaseLogLoaded.
+bool LoadBackupLog(Session& s, const QString& path);
+
+}  // namespace skev

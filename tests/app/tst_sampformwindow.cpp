@@ -1,0 +1,160 @@
+#include "app/FormLoad.h"
+#include "app/SampFormDesign.h"
+#include "app/SampFormWindow.h"
+#include "grid/SampleLogView.h"
+#include "support/SessionFixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace skev;
+using namespace skev::test;
+
+class TestSampFormWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void headerBoxesAreLabelledAndNamed_data();
+    void headerBoxesAreLabelledAndNamed();
+    void menusAsDesigned_data();
+    void menusAsDesigned();
+    void showsTheStartedStation();
+    void menuCheckMarksStayWithTheProgram();
+};
+
+void TestSampFormWindow::headerBoxesAreLabelledAndNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    const QList<QPair<const char*, const char*>> boxes = {
+        {"Text1(0)", "Proc#"},   {"Text1(1)", "Expedition"}, {"Text1(2)", "Vessel"},
+        {"Text1(3)", "Leg"},     {"Text1(4)", "Date"},       {"Text1(5)", "Time"},
+        {"Text1(6)", "Lat"},     {"Text1(7)", "Lon"},        {"Text1(9)", "Event#"},
+        {"Combo1(0)", "Line"},   {"Combo1(1)", "Sta"},       {"Combo1(2)", "CastType"},
+        {"Combo1(3)", "Type"},   {"Combo1(4)", "O2 Case"},   {"Combo1(5)", "Salt Case"},
+        {"Combo1(6)", "Nut Rack"}};
+    for (const auto& [name, label] : boxes)
+        QTest::newRow(name) << QString(name) << QString(label);
+}
+
+void TestSampFormWindow::headerBoxesAreLabelledAndNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    SampFormWindow w(t.s);
+    QWidget* box = w.findChild<QWidget*>(name);
+    QVERIFY(box);
+    QCOMPARE(box->accessibleName(), label);
+    bool hasBuddy = false;
+    for (QLabel* l : w.findChildren<QLabel*>())
+        if (l->buddy() == box && l->text() == label)
+            hasBuddy = true;
+    QVERIFY(hasBuddy);
+}
+
+void TestSampFormWindow::menusAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("save") << "mnuSave" << "&Save+Print Everything" << "Ctrl+S" << true << false;
+    QTest::newRow("form only") << "mnuSaveOnlyForm" << "Save Form (SLog) Only" << "" << true << false;
+    QTest::newRow("csv") << "mnuCSV" << "Save CSVs Only" << "Ctrl+C" << true << false;
+    QTest::newRow("highlights") << "mnuHighlights" << "Row Highlights" << "" << true << true;
+    QTest::newRow("reload") << "mnuload" << "Rel&oad Sample Log" << "" << true << false;
+    QTest::newRow("backup") << "mnuLoadBackup" << "Lo&ad CTDBackup Log" << "" << true << false;
+    QTest::newRow("print") << "mnuPrint" << "&Print Portrait" << "Ctrl+P" << true << true;
+    QTest::newRow("mono") << "mnuMono" << "Grayscale" << "Ctrl+G" << false << false;
+    QTest::newRow("landscape") << "mnuLandscape" << "Print &Landscape" << "Ctrl+L" << true << false;
+    QTest::newRow("exit") << "mnuExit" << "E&xit" << "Ctrl+X" << true << false;
+    QTest::newRow("12 bottles") << "mnuBtl12" << "12Btl Sampling" << "F12" << true << false;
+    QTest::newRow("pda") << "mnuPDA" << "Export PDA" << "" << false << false;
+    QTest::newRow("regen") << "mnuRegen" << "Regen All sta.csvs" << "Ctrl+F5" << true << false;
+    QTest::newRow("html") << "mnuhtml" << "Html" << "F1" << true << false;
+    QTest::newRow("sta list") << "mnuDisplay" << "Display Sta List" << "" << true << false;
+    QTest::newRow("halk") << "mnuHALKact" << "Enter HALK Sta Activities" << "" << false << false;
+    QTest::newRow("create log") << "createlog" << "Create Log" << "" << true << false;
+    QTest::newRow("chl form") << "mnuchlform" << "Chl Form" << "" << false << false;
+}
+
+void TestSampFormWindow::menusAsDesigned()
+{
+    QFETCH(QString, name);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    SampFormWindow w(t.s);
+    QAction* a = w.menuAction(name);
+    QVERIFY(a);
+    QTEST(a->text(), "caption");
+    QTEST(a->shortcut().toString(), "shortcut");
+    QTEST(a->isVisible(), "visible");
+    QTEST(a->isChecked(), "checked");
+}
+
+void TestSampFormWindow::showsTheStartedStation()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    SampFormWindow w(t.s);
+    QVERIFY(FormLoad(t.s));
+    w.show();
+    FormLoadShown(t.s);
+    QCOMPARE(w.windowTitle(), QStringLiteral("VelaMOR 2611: Sta 80.0  51.0 Sample Log"));
+    QCOMPARE(w.findChild<QLineEdit*>("Text1(0)")->text(), QStringLiteral("007"));
+    QCOMPARE(w.findChild<QComboBox*>("Combo1(4)")->currentText(), QStringLiteral("1A"));
+    QCOMPARE(w.findChild<QPushButton*>("Command1(1)")->text(), QStringLiteral("NEXT"));
+    QCOMPARE(w.findChild<QLabel*>("StatusBar1.Panel(5)")->text(), QStringLiteral("v12.05.01"));
+    QVERIFY(w.findChild<QStatusBar*>("StatusBar1"));
+
+    SampleLogView* view = w.gridView();
+    QCOMPARE(view->objectName(), QStringLiteral("SampleLog"));
+    QCOMPARE(view->columnWidth(17), 160);  // 2400 twips
+    QCOMPARE(view->model()->rowCount(), 26);
+    QCOMPARE(view->model()->index(25, 1).data().toString(), QStringLiteral("Init."));
+    QCOMPARE(view->currentIndex(), view->model()->index(1, 6));
+    // Screen readers see the title row as the grid's first row.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(grid && grid->tableInterface());
+    QAccessibleInterface* title = grid->tableInterface()->cellAt(0, 0);
+    QVERIFY(title);
+    QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Nis"));
+
+    // What the crew types in a header box reaches the session.
+    auto* lat = w.findChild<QLineEdit*>("Text1(6)");
+    lat->setFocus();
+    QTest::keyClicks(lat, "33.5");
+    QCOMPARE(t.s.header().text("Text1(6)"), QStringLiteral("33.5"));
+}
+
+void TestSampFormWindow::menuCheckMarksStayWithTheProgram()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    SampFormWindow w(t.s);
+    QVERIFY(FormLoad(t.s));
+    w.show();
+    FormLoadShown(t.s);
+    QAction* highlights = w.menuAction("mnuHighlights");
+    highlights->trigger();
+    QVERIFY(!highlights->isChecked());
+    QVERIFY(!t.s.header().isChecked("mnuHighlights"));
+    QCOMPARE(t.s.grid().colour(2, 0), 0xFFFFFFu);
+    highlights->trigger();
+    QVERIFY(highlights->isChecked());
+}
+
+QTEST_MAIN(TestSampFormWindow)
+#include "tst_sampformwindow.moc"

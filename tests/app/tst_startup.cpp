@@ -1,0 +1,194 @@
+#include "app/FormLoad.h"
+#include "app/SampFormDesign.h"
+#include "grid/Colours.h"
+#include "support/SessionFixture.h"
+
+#include <QTest>
+
+using namespace skev;
+using namespace skev::test;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void missingConfigStopsWithOneMessage();
+    void setsUpHeaderGridAndLists();
+    void stationZeroLoadsNothing_data();
+    void stationZeroLoadsNothing();
+    void missingListsAreReportedAndStartUpGoesOn();
+    void overlongFilesKeepWhatFits();
+    void listNamesThatReachAnotherFolderAreRefused();
+    void initialsCaptionsAndHiddenBoxes();
+    void rowHighlightsToggleTwice();
+    void twelveBottleCheckFollowsConfig();
+};
+
+void TestStartup::missingConfigStopsWithOneMessage()
+{
+    TempDrives d;
+    TestSession t;
+    SetSampFormDesign(t.s);
+    QVERIFY(!FormLoad(t.s));
+    QCOMPARE(t.prompts.texts(), QStringList{"Unable to find C:\\SKEV\\SKEV.cfg"});
+    QCOMPARE(t.s.grid().text(25, 1), QString());
+}
+
+void TestStartup::setsUpHeaderGridAndLists()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    QVERIFY(FormLoad(t.s));
+    FormLoadShown(t.s);
+    FormControls& h = t.s.header();
+    QVERIFY(t.prompts.asked().isEmpty());
+    QCOMPARE(t.s.status(5), QStringLiteral("v12.05.01"));
+    QCOMPARE(t.s.status(2), QStringLiteral("F1 for Help  F2 to Save  F3 Recover "));
+    QCOMPARE(h.text("Text1(0)"), QStringLiteral("007"));
+    QCOMPARE(h.text("Text1(1)"), QStringLiteral("VelaMOR 2611"));
+    QCOMPARE(h.text("Text1(2)"), QStringLiteral("RV Alder Crest"));
+    QCOMPARE(h.text("Text1(3)"), QStringLiteral("1"));
+    QVERIFY(h.isEnabled("Command1(0)"));
+    QCOMPARE(h.items("Combo1(0)"), (QStringList{"80.0", "90.0"}));
+    QCOMPARE(h.text("Combo1(1)"), QStringLiteral("51.0"));  // Line800.txt
+    QCOMPARE(h.items("Combo1(3)"), (QStringList{"1", "2", "3"}));
+    QCOMPARE(h.text("Combo1(4)"), QStringLiteral("1A"));
+    QCOMPARE(h.text("Combo1(6)"), QStringLiteral("Red"));
+    QCOMPARE(t.s.grid().text(0, 0), QStringLiteral("Nis"));
+    QCOMPARE(t.s.grid().text(0, 17), QStringLiteral("BtlComments"));
+    QCOMPARE(t.s.grid().text(25, 1), QStringLiteral("Init."));
+    QCOMPARE(t.s.grid().colWidth(17), 2400);
+    QCOMPARE(h.text("Caption"), QStringLiteral("VelaMOR 2611: Sta 80.0  51.0 Sample Log"));
+    QCOMPARE(t.s.grid().row(), 1);
+    QCOMPARE(t.s.grid().col(), 6);
+    QCOMPARE(t.s.AtDepthFile, QStringLiteral("Q:\\2611\\events\\2611CTDATDEPTH.csv"));
+    QCOMPARE(t.s.PrevCast3, QStringLiteral("006"));
+    // Even rows are highlighted, odd rows are not.
+    QCOMPARE(t.s.grid().colour(2, 3), colour::EvenRow);
+    QCOMPARE(t.s.grid().colour(3, 3), 0u);
+}
+
+void TestStartup::stationZeroLoadsNothing_data()
+{
+    QTest::addColumn<QString>("line5");
+    QTest::addColumn<QString>("procBox");
+    QTest::addColumn<QString>("prev");
+    QTest::newRow("zero") << "0" << "0" << "001";
+    QTest::newRow("text") << "abc" << "abc" << "001";
+    QTest::newRow("one") << "1" << "001" << "001";
+}
+
+void TestStartup::stationZeroLoadsNothing()
+{
+    QFETCH(QString, line5);
+    TempDrives d;
+    writeSmallCruise(d, {{5, line5}});
+    TestSession t;
+    SetSampFormDesign(t.s);
+    QVERIFY(FormLoad(t.s));
+    QTEST(t.s.header().text("Text1(0)"), "procBox");
+    QTEST(t.s.PrevCast3, "prev");
+    QVERIFY(!t.s.header().isEnabled("Command1(0)"));
+    QCOMPARE(t.s.grid().text(1, 2), QString());
+}
+
+void TestStartup::missingListsAreReportedAndStartUpGoesOn()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    QFile::remove(d.native("C:\\SKEV\\SampleCols.txt"));
+    QFile::remove(d.native("C:\\SKEV\\SaltCases.txt"));
+    TestSession t;
+    QVERIFY(FormLoad(t.s));
+    QCOMPARE(t.prompts.texts(),
+             (QStringList{"Can't find C:\\SKEV\\SampleCols.txt, fix/find and rerun...",
+                          "Can't find C:\\SKEV\\SaltCases.txt, fix/find and rerun..."}));
+    QCOMPARE(t.s.grid().text(0, 0), QString());
+    QCOMPARE(t.s.grid().text(25, 1), QStringLiteral("Init."));
+    QVERIFY(t.s.header().items("Combo1(5)").isEmpty());
+}
+
+void TestStartup::overlongFilesKeepWhatFits()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    QStringList titles, initials;
+    for (int i = 0; i < 30; ++i)
+        titles << QStringLiteral("T%1").arg(i);
+    for (int i = 0; i < 40; ++i)
+        initials << QStringLiteral("I%1").arg(i);
+    d.writeLines("C:\\SKEV\\SampleCols.txt", titles);
+    d.writeLines("C:\\SKEV\\Initials.txt", initials);
+    TestSession t;
+    QVERIFY(FormLoad(t.s));
+    QCOMPARE(t.s.grid().text(0, 17), QStringLiteral("T17"));
+    QCOMPARE(t.s.ColTitles[20], QStringLiteral("T20"));
+    const FormControls& f = t.s.frmInitials.controls;
+    QCOMPARE(f.text("Check1(32)"), QStringLiteral("I32"));
+    QCOMPARE(f.text("Check1(33)"), QString());
+}
+
+void TestStartup::listNamesThatReachAnotherFolderAreRefused()
+{
+    TempDrives d;
+    writeSmallCruise(d, {{10, "..\\..\\etc\\titles.txt"}});
+    TestSession t;
+    QVERIFY(FormLoad(t.s));
+    QCOMPARE(t.prompts.asked().size(), 1);
+    QVERIFY(t.prompts.texts().first().contains("..\\..\\etc\\titles.txt"));
+    QCOMPARE(t.s.grid().text(0, 0), QString());
+}
+
+void TestStartup::initialsCaptionsAndHiddenBoxes()
+{
+    TempDrives d;
+    writeSmallCruise(d, {{15, "Crew.txt"}});
+    d.writeLines("C:\\SKEV\\Watch.txt", {"W1", "", "W2"});
+    TestSession t;
+    QVERIFY(FormLoad(t.s));
+    const FormControls& f = t.s.frmInitials.controls;
+    QCOMPARE(f.text("Check1(0)"), QStringLiteral("W1"));
+    QCOMPARE(f.text("Check1(1)"), QStringLiteral("W2"));
+    QVERIFY(f.isVisible("Check1(1)"));
+    QVERIFY(!f.isVisible("Check1(2)"));
+    QVERIFY(!f.isVisible("Check1(33)"));
+}
+
+void TestStartup::rowHighlightsToggleTwice()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    QVERIFY(FormLoad(t.s));
+    FormLoadShown(t.s);
+    SampleLog& g = t.s.grid();
+    g.setText(4, 9, "12");
+    g.setColour(3, 5, 0x123456);
+    g.setCurrent(7, 12);
+    mnuHighlights_Click(t.s);
+    QVERIFY(!t.s.header().isChecked("mnuHighlights"));
+    QCOMPARE(g.colour(2, 0), colour::Plain);
+    QCOMPARE(g.colour(4, 9), colour::ChlFilled);
+    mnuHighlights_Click(t.s);
+    QVERIFY(t.s.header().isChecked("mnuHighlights"));
+    QCOMPARE(g.colour(2, 0), colour::EvenRow);
+    QCOMPARE(g.colour(4, 9), colour::ChlFilled);
+    QCOMPARE(g.colour(3, 5), 0x123456u);
+    QCOMPARE(g.row(), 7);
+    QCOMPARE(g.col(), 12);
+}
+
+void TestStartup::twelveBottleCheckFollowsConfig()
+{
+    TempDrives d;
+    writeSmallCruise(d, {{18, "12"}});
+    TestSession t;
+    QVERIFY(FormLoad(t.s));
+    FormLoadShown(t.s);
+    QVERIFY(t.s.header().isChecked("mnuBtl12"));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

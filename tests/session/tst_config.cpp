@@ -1,0 +1,124 @@
+#include "platform/TextFile.h"
+#include "session/Config.h"
+#include "support/SessionFixture.h"
+
+#include <QTest>
+
+using namespace skev;
+using namespace skev::test;
+
+class TestConfig : public QObject {
+    Q_OBJECT
+private slots:
+    void readsNonBlankLinesByPosition();
+    void derivesPathsAndKeys_data();
+    void derivesPathsAndKeys();
+    void cruiseIdThatNamesAnotherFolderStopsStartUp();
+    void saveConfigAdvancesStationAtomically();
+    void saveConfigWithoutFileWritesNothing();
+    void countersTakeNumbersOnly();
+};
+
+void TestConfig::readsNonBlankLinesByPosition()
+{
+    TempDrives d;
+    QStringList lines = configLines();
+    QStringList withBlanks;
+    for (const QString& l : lines)
+        withBlanks << "   " << ("  " + l + "  ");
+    for (int i = 0; i < 7; ++i)
+        withBlanks << QStringLiteral("extra %1").arg(i);
+    d.writeLines(kConfigPath, withBlanks);
+
+    TextList h(26);
+    QVERIFY(ReadConfigFile(kConfigPath, h));
+    for (int k = 1; k <= 23; ++k)
+        QCOMPARE(h[k], lines[k - 1]);
+    QVERIFY(h[0].isEmpty() && h[24].isEmpty() && h[25].isEmpty());
+    QVERIFY(!ReadConfigFile("C:\\SKEV\\none.cfg", h));
+}
+
+void TestConfig::derivesPathsAndKeys_data()
+{
+    QTest::addColumn<QString>("cruise");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("dataPath");
+    QTest::addColumn<QString>("cruise4");
+    QTest::addColumn<int>("procNum");
+    QTest::addColumn<QString>("cast3");
+    QTest::addColumn<QString>("logsPath");
+    QTest::newRow("plain") << "1802XX" << "12" << "Q:\\Data" << "1802" << 12 << "012" << "Q:\\Data\\LOGS\\";
+    QTest::newRow("slash kept") << "18" << "abc" << "Q:\\Data\\" << "18" << 0 << "000" << "Q:\\Data\\LOGS\\";
+    QTest::newRow("four digits") << "2611" << "1234" << "Q:\\D" << "2611" << 1234 << "1234" << "Q:\\D\\LOGS\\";
+    QTest::newRow("half to even") << "2611" << "2.5" << "Q:\\D" << "2611" << 2 << "002" << "Q:\\D\\LOGS\\";
+}
+
+void TestConfig::derivesPathsAndKeys()
+{
+    QFETCH(QString, cruise);
+    QFETCH(QString, station);
+    QFETCH(QString, dataPath);
+    TestSession t;
+    const QStringList lines = configLines({{2, cruise}, {3, "RV  Alder"}, {5, station}, {6, dataPath}});
+    for (int k = 1; k <= 23; ++k)
+        t.s.Holdcfg.set(k, lines[k - 1]);
+    QVERIFY(DeriveConfigValues(t.s));
+    QTEST(t.s.Cruise4, "cruise4");
+    QTEST(t.s.ProcNum, "procNum");
+    QTEST(t.s.Cast3, "cast3");
+    QTEST(t.s.LogsPath, "logsPath");
+    QCOMPARE(t.s.ShipName, QStringLiteral("RV  Alder"));
+    QVERIFY(t.s.ShipIsFirstVessel);
+    QCOMPARE(t.s.ProgramPath, QStringLiteral("C:\\SKEV\\"));
+}
+
+void TestConfig::cruiseIdThatNamesAnotherFolderStopsStartUp()
+{
+    TestSession t;
+    t.s.Holdcfg.set(2, "..\\..\\x");
+    QVERIFY(!DeriveConfigValues(t.s));
+    QVERIFY(t.s.CruiseId.isEmpty());
+    QCOMPARE(t.prompts.asked().size(), 1);
+    QVERIFY(t.prompts.texts().first().contains("..\\..\\x"));
+}
+
+void TestConfig::saveConfigAdvancesStationAtomically()
+{
+    TempDrives d;
+    TestSession t;
+    QStringList lines = configLines();
+    for (int i = 0; i < 7; ++i)
+        lines << QStringLiteral("extra %1").arg(i);
+    d.writeLines(kConfigPath, lines);
+    QVERIFY(ReadConfigFile(kConfigPath, t.s.Holdcfg));
+    t.s.header().setText("Text1(0)", "007");
+
+    QVERIFY(SaveConfig(t.s));
+    QStringList expected = configLines({{5, "008"}});
+    QCOMPARE(d.read(kConfigPath), crlf(expected));
+    QVERIFY(t.prompts.asked().isEmpty());
+}
+
+void TestConfig::saveConfigWithoutFileWritesNothing()
+{
+    TempDrives d;
+    TestSession t;
+    t.s.header().setText("Text1(0)", "7");
+    QVERIFY(!SaveConfig(t.s));
+    QCOMPARE(t.prompts.texts(), QStringList{"Unable to find cfg file C:\\SKEV\\SKEV.cfg"});
+    QVERIFY(!d.exists(kConfigPath));
+}
+
+void TestConfig::countersTakeNumbersOnly()
+{
+    TestSession t;
+    t.s.Holdcfg.set(19, "1000");
+    QVERIFY(SetConfigCounter(t.s, 19, "1012"));
+    QCOMPARE(t.s.Holdcfg[19], QStringLiteral("1012"));
+    QVERIFY(!SetConfigCounter(t.s, 19, ""));
+    QVERIFY(!SetConfigCounter(t.s, 19, "12a"));
+    QCOMPARE(t.s.Holdcfg[19], QStringLiteral("1012"));
+}
+
+QTEST_GUILESS_MAIN(TestConfig)
+#include "tst_config.moc"
