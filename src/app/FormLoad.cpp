@@ -10,6 +10,8 @@
 #include "session/ComboLists.h"
 #include "session/Config.h"
 #include "session/Session.h"
+#include "stationlog/StartStation.h"
+#include "stationlog/VesselTable.h"
 
 namespace skev {
 
@@ -85,6 +87,18 @@ void ReadLookupLists(Session& s)
     }
 }
 
+// The station of line 5 (or its saved log, or the one before it) at start-up.
+void LoadStartStation(Session& s)
+{
+    ReadStartAtDepth(s);
+    s.SlogPath = s.LogsPath + s.CruiseId + s.Cast3 + QStringLiteral("SLog.csv");
+    if (!fileExists(s.SlogPath))
+        s.SlogPath = s.LogsPath + s.CruiseId + s.PrevCast3 + QStringLiteral("SLog.csv");
+    if (!fileExists(s.SlogPath))
+        LoadStartBaseLog(s);
+    s.LogBuiltAtStart = true;
+}
+
 }  // namespace
 
 QString VersionText()
@@ -153,6 +167,7 @@ bool FormLoad(Session& s)
     s.ShipIsFirstVessel = s.SaveFormOnly = s.LogSaved = s.CsvWritten = false;
     if (!DeriveConfigValues(s))
         return false;
+    s.ShipIsFirstVessel = upper(s.ShipName).contains(vesselTable().first().matchKey);
 
     ReadLookupLists(s);
     s.AtDepthFile = s.AtDepthPath + s.CruiseId + QStringLiteral("CTDATDEPTH.csv");
@@ -181,9 +196,8 @@ bool FormLoad(Session& s)
     s.PrevCast3 = cast > 1 ? padded(formatNumber(cast - 1, QStringLiteral("0")), 3,
                                     QStringLiteral("L"), QStringLiteral("0"))
                            : QStringLiteral("001");
-    if (cast > 0) {
-        // The current station is loaded here once its readers exist.
-    }
+    if (cast > 0)
+        LoadStartStation(s);
     return true;
 }
 

@@ -37,7 +37,7 @@ int fullYear(const QString& digits)
 
 // The date-time forms that reach the conversions: the program's own "05-Mar-2018 17:20:10",
 // the CTD software's "Mar 05 2018 17:20:10", and the usual numeric forms. The time may be left
-// out (midnight) or lack its seconds. Always read as a plain wall-clock value (UTC spec), so
+// out (midnight) or lack its seconds. Always read as a plain wall-clock value held as UTC, so
 // the machine's own time zone and daylight saving never enter.
 std::optional<QDateTime> parseDateTime(const QString& text)
 {

@@ -43,7 +43,6 @@ bool DeriveConfigValues(Session& s)
     }
     s.Cruise4 = s.CruiseId.left(4);
     s.ShipName = h[3];
-    s.ShipIsFirstVessel = upper(s.ShipName).contains(QStringLiteral("ALDER"));
     s.CruiseLeg = h[4];
     s.ProcNum = roundHalfEven(numericValue(h[5]));
     s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));

@@ -12,7 +12,8 @@ struct Session;
 // False when the file is missing or cannot be read.
 bool ReadConfigFile(const QString& path, TextList& holdcfg);
 
-// Sets the values derived from Holdcfg (names, keys, paths). False, with the message shown,
+// Sets the values derived from Holdcfg (names, keys, paths; the first-vessel test is
+// start-up's). False, with the message shown,
 // when the cruise id could reach another folder as part of a file name.
 bool DeriveConfigValues(Session& s);
 

@@ -42,7 +42,7 @@ int fillFromLines(Session& s, const QStringList& lines, const QString& path, boo
         ParseCsvLine(first, s.LogData, row, s.prompts);
         ++row;
     }
-    if (resetFlag && s.NoAtDepthEvent)
+    if (resetFlag)
         s.NoAtDepthEvent = false;
 
     const int lastRow = s.LogData.rows() - 1;

@@ -8,6 +8,21 @@
 using namespace skev;
 using namespace skev::test;
 
+namespace {
+
+// Station 007 of the small cruise has no base log: start-up asks for it, which these tests
+// answer with Cancel and leave aside.
+QStringList messagesBesideBaseLog(const ScriptedPrompts& prompts)
+{
+    QStringList texts;
+    for (const auto& a : prompts.asked())
+        if (a.title != QStringLiteral("Unable to find SKEV Base File!"))
+            texts << a.text;
+    return texts;
+}
+
+}  // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -42,7 +57,7 @@ void TestStartup::setsUpHeaderGridAndLists()
     QVERIFY(FormLoad(t.s));
     FormLoadShown(t.s);
     FormControls& h = t.s.header();
-    QVERIFY(t.prompts.asked().isEmpty());
+    QVERIFY(messagesBesideBaseLog(t.prompts).isEmpty());
     QCOMPARE(t.s.status(5), QStringLiteral("v12.05.01"));
     QCOMPARE(t.s.status(2), QStringLiteral("F1 for Help  F2 to Save  F3 Recover "));
     QCOMPARE(h.text("Text1(0)"), QStringLiteral("007"));
@@ -64,6 +79,7 @@ void TestStartup::setsUpHeaderGridAndLists()
     QCOMPARE(t.s.grid().col(), 6);
     QCOMPARE(t.s.AtDepthFile, QStringLiteral("Q:\\2611\\events\\2611CTDATDEPTH.csv"));
     QCOMPARE(t.s.PrevCast3, QStringLiteral("006"));
+    QVERIFY(t.s.ShipIsFirstVessel);  // "RV Alder Crest" holds the first vessel's key
     // Even rows are highlighted, odd rows are not.
     QCOMPARE(t.s.grid().colour(2, 3), colour::EvenRow);
     QCOMPARE(t.s.grid().colour(3, 3), 0u);
@@ -101,7 +117,7 @@ void TestStartup::missingListsAreReportedAndStartUpGoesOn()
     QFile::remove(d.native("C:\\SKEV\\SaltCases.txt"));
     TestSession t;
     QVERIFY(FormLoad(t.s));
-    QCOMPARE(t.prompts.texts(),
+    QCOMPARE(messagesBesideBaseLog(t.prompts),
              (QStringList{"Can't find C:\\SKEV\\SampleCols.txt, fix/find and rerun...",
                           "Can't find C:\\SKEV\\SaltCases.txt, fix/find and rerun..."}));
     QCOMPARE(t.s.grid().text(0, 0), QString());
@@ -135,8 +151,9 @@ void TestStartup::listNamesThatReachAnotherFolderAreRefused()
     writeSmallCruise(d, {{10, "..\\..\\etc\\titles.txt"}});
     TestSession t;
     QVERIFY(FormLoad(t.s));
-    QCOMPARE(t.prompts.asked().size(), 1);
-    QVERIFY(t.prompts.texts().first().contains("..\\..\\etc\\titles.txt"));
+    const QStringList texts = messagesBesideBaseLog(t.prompts);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first().contains("..\\..\\etc\\titles.txt"));
     QCOMPARE(t.s.grid().text(0, 0), QString());
 }
 

@@ -68,7 +68,6 @@ void TestConfig::derivesPathsAndKeys()
     QTEST(t.s.Cast3, "cast3");
     QTEST(t.s.LogsPath, "logsPath");
     QCOMPARE(t.s.ShipName, QStringLiteral("RV  Alder"));
-    QVERIFY(t.s.ShipIsFirstVessel);
     QCOMPARE(t.s.ProgramPath, QStringLiteral("C:\\SKEV\\"));
 }
 
