@@ -17,8 +17,13 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     setSelectionBehavior(QAbstractItemView::SelectItems);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setWordWrap(false);
+    // The column widths were laid out for a small 8-point face: keep the cells that tight.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 3);
     applyWidths();
     connect(&grid_, &SampleLog::layoutReset, this, &SampleLogView::applyWidths);
     connect(&grid_, &SampleLog::columnWidthChanged, this, &SampleLogView::applyWidths);

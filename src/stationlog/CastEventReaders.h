@@ -20,7 +20,7 @@ QString CtdBasePath(const Session& session);
 QString ProdoPath(const Session& session);
 
 // A date-time as the CTD software writes it ("Mar 05 2018 17:20:10") or as the program does
-// ("05-Mar-2018 17:20:10") read as a plain wall-clock value (UTC spec); invalid when the text
+// ("05-Mar-2018 17:20:10") read as a plain wall-clock value (kept as UTC); invalid when the text
 // is no date-time.
 QDateTime ParseCtdDateTime(const QString& text);
 // "DD-MMM-YYYY HH:MM:SS"; the empty text for an invalid date-time.
