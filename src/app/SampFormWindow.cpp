@@ -2,6 +2,8 @@
 
 #include "app/ControlBinder.h"
 #include "app/FormLoad.h"
+#include "app/SaveCommandWiring.h"
+#include "app/GridKeyFilter.h"
 #include "grid/SampleLogView.h"
 #include "session/Session.h"
 
@@ -108,7 +110,9 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     buildStatusBar();
     BindControls(s_.header(), this);
     connectCommands();
-    resize(1400, 760);
+    WireSaveCommands(*this, s_);
+    new GridKeyFilter(s_, this);
+    resize(1180, 720);
 }
 
 void SampFormWindow::buildHeader(QGridLayout* grid)

@@ -18,6 +18,7 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     // The column widths were laid out for a small 8-point face: keep the cells that tight.
     QFont small = font();
     small.setPointSize(8);

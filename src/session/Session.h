@@ -20,6 +20,7 @@ struct Form {
     skev::SampleLog SampleLog;
     FormControls controls;
     bool loaded = false;
+    bool visible = false;  // a dialog opened without blocking the main window is on screen
 };
 
 // Everything the subsystems share: the configuration and what is derived from it, the station
@@ -57,6 +58,10 @@ struct Session {
     TextTable ImportTable{27, 25};  // one CTD import's rows: 0 header, 1..24 marks
     int BottleCount = 0;
     int CreatedBottles = 0;
+    int NBottles = 0;      // bottle count of the cast on screen, set by its layout
+    int SaltCounter = 0;   // last salt number used in 12-bottle sampling, kept while running
+    QString SpareFlask;    // the flask a half case left over at a skipped bottle
+    TextList NivoCfg{26};  // the partner configuration's lines 1..25
 
     // How the log on screen came to be, and what the next load or save does.
     bool BaseFileFound = false;
@@ -75,6 +80,15 @@ struct Session {
     bool NavPositionRead = false;
     bool LogBuiltAtStart = false;
 
+    // Key entry in the grid: the station's oxygen draw times ("hh:mm", empty until the first
+    // key typed into the O2 T column; cleared by every station load), the cell Enter was
+    // pressed on, and the last DIC/pH bottle number typed.
+    QString O2DrawStart;
+    QString O2DrawEnd;
+    int SavedRow = 0;
+    int SavedCol = 0;
+    QString LastDicNum;
+
     // Times the CTD readers pass on to each other: the local date-time last read from the
     // CTD's files ("DD-MMM-YYYY HH:MM:SS") and the last UTC instant read (invalid when none).
     QString UploadTime;
@@ -92,6 +106,7 @@ struct Session {
     Form frmNIVO{26, 13};
     Form frmInitials{0, 0};
     Form frmNIVOInitials{0, 0};
+    Form frmChangeCols{0, 0};
 
     // The main window's header boxes, by their control names.
     FormControls& header() { return frmSampForm.controls; }

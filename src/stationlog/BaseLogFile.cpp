@@ -82,8 +82,19 @@ bool WriteBaseLogFile(Session& s)
     }
     lines += baseLogDataLines(s);
 
+    // The log is written whole or not at all: an extended log is the old lines and the new
+    // ones rewritten together, so a write that fails half-way leaves the old file as it was
+    // (or none), never a half-written log the reader would take for a station.
+    bool written = false;
     QString error;
-    if (writeLines(path, lines, mode, &error))
+    if (mode == WriteMode::Append) {
+        const std::optional<QStringList> old = readLines(path);
+        if (old)
+            written = writeLinesAtomic(path, *old + lines, &error);
+    } else {
+        written = writeLinesAtomic(path, lines, &error);
+    }
+    if (written)
         return true;
 
     // Without this the crew would see no log and no reason; the station is left to be built

@@ -1,0 +1,35 @@
+#include "app/SaveCommandWiring.h"
+
+#include "app/SampFormWindow.h"
+#include "export/SaveCommands.h"
+#include "grid/SampleLogView.h"
+#include "session/Session.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace skev {
+
+void WireSaveCommands(SampFormWindow& window, Session& s)
+{
+    SampFormWindow* w = &window;
+    if (auto* save = w->findChild<QPushButton*>(QStringLiteral("Command1(2)"))) {
+        QObject::connect(save, &QPushButton::clicked, w, [w, &s] {
+            SaveButton_Click(s);
+            if (!s.CreateLogMode && w->gridView())
+                w->gridView()->setFocus();
+        });
+    }
+    if (QAction* a = w->menuAction(QStringLiteral("mnuSave")))
+        QObject::connect(a, &QAction::triggered, w, [&s] { mnuSave_Click(s); });
+    if (QAction* a = w->menuAction(QStringLiteral("mnuSaveOnlyForm")))
+        QObject::connect(a, &QAction::triggered, w, [&s] { mnuSaveOnlyForm_Click(s); });
+    if (QAction* a = w->menuAction(QStringLiteral("mnuExit"))) {
+        QObject::connect(a, &QAction::triggered, w, [w, &s] {
+            if (mnuExit_Click(s))
+                w->close();
+        });
+    }
+}
+
+}  // namespace skev

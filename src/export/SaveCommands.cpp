@@ -1,0 +1,91 @@
+#include "export/SaveCommands.h"
+
+#include "common/Numbers.h"
+#include "export/SampleLogFile.h"
+#include "grid/SampleLogLayout.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Session.h"
+
+#include <QLocale>
+
+namespace skev {
+
+namespace {
+
+// The path without its file name's extension; a "." in a folder name does not count.
+QString withoutExtension(const QString& path)
+{
+    const qsizetype nameStart =
+        qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > nameStart ? path.left(dot) : path;
+}
+
+}  // namespace
+
+SaveResult mnuSave_Click(Session& s)
+{
+    s.NivoSave = false;
+    s.LogSaved = false;
+    return SaveStation(s);
+}
+
+SaveResult mnuSaveOnlyForm_Click(Session& s)
+{
+    s.SaveFormOnly = true;
+    QString movedTo;
+    const QString slogPath = s.SlogPath;
+    if (s.LogSaved
+        && s.prompts.ask(QStringLiteral("Do you want to save this form? Y/N"),
+                         QStringLiteral("Save the form?"), Buttons::YesNo)
+            == Answer::Yes) {
+        s.LogSaved = false;
+        if (!slogPath.isEmpty() && fileExists(slogPath)) {
+            const QDateTime now = s.clock.now();
+            const QString backup = FreeBackupName(
+                withoutExtension(slogPath) + QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
+                    + QLatin1Char('_') + QLocale::c().toString(now.time(), QStringLiteral("HHmmss")),
+                QStringLiteral(".csv"));
+            if (renameFile(slogPath, backup))
+                movedTo = backup;
+        }
+    }
+    const SaveResult r = SaveStation(s);
+    // The saved log never goes missing because its save did not complete.
+    if (r != SaveResult::Saved && !movedTo.isEmpty() && !fileExists(slogPath))
+        renameFile(movedTo, slogPath);
+    return r;
+}
+
+bool mnuExit_Click(Session& s)
+{
+    if (s.prompts.ask(QStringLiteral("Quit? Y/N"), QStringLiteral("Exit Program?"), Buttons::YesNo)
+        != Answer::Yes)
+        return false;
+    return SaveAllowsLeaving(SaveStation(s));
+}
+
+SaveResult SaveButton_Click(Session& s)
+{
+    const SaveResult r = SaveStation(s);
+    FormControls& h = s.header();
+    const QString back = QStringLiteral("Command1(0)");
+    if (numericValue(h.text(QStringLiteral("Text1(0)"))) > 1) {
+        h.setEnabled(back, true);
+        h.setToolTip(back, QStringLiteral("Load previous station's saved sample log"));
+    } else {
+        h.setEnabled(back, false);
+    }
+    if (!s.CreateLogMode)
+        s.grid().setCurrent(1, ColMrkS);
+    return r;
+}
+
+SaveResult SaveOnF2(Session& s)
+{
+    return SaveStation(s);
+}
+
+}  // namespace skev

@@ -1,0 +1,29 @@
+#pragma once
+#include "export/SaveStation.h"
+
+namespace skev {
+
+struct Session;
+
+// The commands that save the station, without widgets; the main window connects them.
+
+// File, "&Save+Print Everything" (Ctrl+S): always asks before saving.
+SaveResult mnuSave_Click(Session& s);
+
+// File, "Save Form (SLog) Only": the sample log and exports only. On a saved log it asks
+// "Do you want to save this form? Y/N"; Yes moves the saved log aside (date and time in its
+// name) so the save writes it anew; a save that does not complete puts it back.
+SaveResult mnuSaveOnlyForm_Click(Session& s);
+
+// File, "E&xit" (Ctrl+X): "Quit? Y/N"; Yes saves. True when the program should end: the
+// crew said Yes and the save completed or was declined.
+bool mnuExit_Click(Session& s);
+
+// The Save button (Command1(2)): the save, then the buttons' common end (Back enabled from
+// station 2 on, cursor to row 1, column 4 unless a log is being made by hand).
+SaveResult SaveButton_Click(Session& s);
+
+// F2 in the main window.
+SaveResult SaveOnF2(Session& s);
+
+}  // namespace skev

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace skev {
+
+struct Session;
+
+// What became of a save, so a station change or Exit knows whether it may go on.
+enum class SaveResult {
+    Saved,         // the sample log and the exports were written
+    AlreadySaved,  // the log on screen was saved already; nothing to write
+    NoStation,     // station 0: nothing to save
+    Declined,      // the crew answered No to "Do you want to save ...?"
+    Cancelled,     // Cancel to that question or to the line and station check
+    Failed,        // a file could not be written; the save was cut short
+};
+
+// True when the station may be left: the save completed, there was nothing to save, or the
+// crew chose not to save. A Cancel or a failure keeps the station on screen.
+bool SaveAllowsLeaving(SaveResult r);
+
+// Cast3 follows the Proc# box ("000") when their numbers differ. Every writer calls it first.
+void SyncStationKey(Session& s);
+
+// Saves the station on screen: confirmation, line and station check, the saved sample log and
+// the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network
+// path and the switch to the local folder), the configuration's next station, then the
+// laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome.
+SaveResult SaveStation(Session& s);
+
+// The per-station files of the other laboratories, in the save's fixed order.
+void WriteLaboratoryFiles(Session& s);
+
+}  // namespace skev

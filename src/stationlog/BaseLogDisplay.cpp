@@ -1,0 +1,262 @@
+#include "stationlog/BaseLogDisplay.h"
+
+#include "common/Numbers.h"
+#include "grid/Colours.h"
+#include "grid/SampleLogLayout.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Session.h"
+#include "stationlog/DicPhPlan.h"
+#include "stationlog/O2Flasks.h"
+
+namespace skev {
+
+namespace {
+
+constexpr int kMaxBottles = 24;
+constexpr int kProdoHeaderLines = 2;
+constexpr int kProdoGroupLines = 3;
+
+const QString kTooManyMarkers =
+    QStringLiteral("More than 24 markers were imported, adjusting to 24, edit as necessary.");
+
+void limitMarkers(Session& s, int& count)
+{
+    if (count > kMaxBottles) {
+        s.prompts.message(kTooManyMarkers);
+        count = kMaxBottles;
+    }
+    if (count < 0)
+        count = 0;
+}
+
+// A base log value in a display pattern; an empty field stays empty rather than showing 0.
+QString shown(const QString& value, const QString& pattern)
+{
+    if (trimBlanks(value).isEmpty())
+        return QString();
+    return formatNumber(numericValue(value), pattern);
+}
+
+QString rowNumber(int row)
+{
+    return formatNumber(row, QStringLiteral("00"));
+}
+
+double depthOf(const Session& s, int row)
+{
+    return numericValue(s.LogData.at(row, 4));
+}
+
+// The productivity cast's file marks its bottles: after two header lines each group of three
+// lines names one bottle in the first three characters of its third line.
+void MarkProdoBottles(Session& s)
+{
+    s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+    const QString path = s.DataPath + QStringLiteral("Prodo\\") + QStringLiteral("PRD") + s.Cast3;
+    if (!fileExists(path))
+        return;
+    const auto lines = readLines(path);
+    if (!lines)
+        return;
+    SampleLog& g = s.grid();
+    int group = 0;
+    for (qsizetype third = kProdoHeaderLines + kProdoGroupLines - 1; third < lines->size();
+         third += kProdoGroupLines) {
+        ++group;
+        const double bottle = numericValue(lines->at(third).left(3));
+        const int row = int(bottle);
+        if (bottle != row || row < 1 || row > kMaxBottles)
+            continue;
+        g.setColour(row, ColProdo, colour::Prodo);
+        g.setText(row, ColProdo, QString::number(group) + QStringLiteral("ABC"));
+        g.setText(row, ColBtlComments, QStringLiteral("Prodo;"));
+    }
+}
+
+// The cast type from the base log's header; empty when it names none of the known types.
+QString castTypeOf(Session& s)
+{
+    const QString t = upper(s.LogData.at(0, 11));
+    if (t.contains(QLatin1String("PRO"))) {
+        MarkProdoBottles(s);
+        return QStringLiteral("PRODO");
+    }
+    if (t.contains(QLatin1String("ROS")))
+        return QStringLiteral("ROS");
+    if (t.contains(QLatin1String("SCC")) || t.contains(QLatin1String("SCO")))
+        return QStringLiteral("SCCOOS");
+    if (t.contains(QLatin1String("ANC")))
+        return QStringLiteral("ANCILL");
+    return QString();
+}
+
+// 12-bottle salts: the first bottle, the bottles near 100 m and the last, numbered on from the
+// running counter. The first salt takes the next number as well, so a station never repeats
+// the previous station's last salt; a counter at 0 or past the case (25) starts again at 1.
+void LayOutTwelveBottleSalts(Session& s, int count)
+{
+    SampleLog& g = s.grid();
+    bool first = true;
+    for (int r = 1; r <= count; ++r) {
+        const double d = depthOf(s, r);
+        if (!(r == 1 || r == count || (d > 98 && d < 102)))
+            continue;
+        if (first && (s.SaltCounter == 0 || s.SaltCounter == 25))
+            s.SaltCounter = 1;
+        else
+            ++s.SaltCounter;
+        first = false;
+        g.setText(r, ColSalt, formatNumber(s.SaltCounter, QStringLiteral("00")));
+    }
+}
+
+void LayOutFullCast(Session& s, int count)
+{
+    SampleLog& g = s.grid();
+    SampleLog& partner = s.frmNIVO.SampleLog;
+    FormControls& h = s.header();
+    const bool twelve = h.isChecked(QStringLiteral("mnuBtl12"));
+
+    if (twelve) {
+        LayOutTwelveBottleSalts(s, count);
+        for (int r = 1; r <= count; ++r)
+            if (depthOf(s, r) < 206)
+                g.setText(r, ColChl, rowNumber(r));
+    } else {
+        for (int r = 1; r <= count; ++r) {
+            g.setText(r, ColSalt, rowNumber(r));
+            g.setText(r, ColNuts, rowNumber(r));
+            if (depthOf(s, r) < 206)
+                g.setText(r, ColChl, rowNumber(r));
+        }
+    }
+
+    for (int r = 1; r <= count; ++r) {
+        const QString bottle = shown(s.LogData.at(r, 0), QStringLiteral("00"));
+        g.setText(r, ColNiskin, bottle);
+        g.setText(r, ColSample, bottle);
+        partner.setText(r, 0, bottle);
+        g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
+    }
+
+    // The flasks go by the bottles' sample numbers and depths, so they come once those stand.
+    AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
+
+    const QString type = h.text(QStringLiteral("Combo1(2)"));
+    if (!twelve && !upper(s.LogData.at(0, 11)).contains(QLatin1String("OOS"))
+        && type != QLatin1String("SCOOS") && type != QLatin1String("SCCOOS")) {
+        for (int r = 1; r <= count; ++r) {
+            const double d = numericValue(g.text(r, ColDepth));
+            if (d > 7 && d < 15) {
+                g.setText(r, ColPhyto, rowNumber(r));
+                break;
+            }
+        }
+    }
+
+    for (int r = 1; r <= count; ++r) {
+        QString t = shown(s.LogData.at(r, 5), QStringLiteral("#0.000"));
+        if (!t.isEmpty() && t.size() < 5)
+            t.prepend(QLatin1Char(' '));
+        g.setText(r, ColMrkT, shown(t, QStringLiteral("#0.00")));
+        const QString sal = shown(s.LogData.at(r, 6), QStringLiteral("00.0000"));
+        g.setText(r, ColMrkS, shown(sal, QStringLiteral("00.000")));
+    }
+}
+
+void LayOutAncillaryCast(Session& s, int count)
+{
+    SampleLog& g = s.grid();
+    for (int r = 1; r <= count; ++r) {
+        if (r == 1 || r == count)
+            g.setText(r, ColSalt, rowNumber(r));
+        g.setText(r, ColNuts, rowNumber(r));
+        g.setText(r, ColChl, rowNumber(r));
+    }
+    if (!s.header().text(QStringLiteral("Combo1(2)")).contains(QLatin1String("SC")) && count > 1)
+        g.setText(count - 1, ColPhyto, rowNumber(count - 1));
+    for (int r = 1; r <= count; ++r)
+        g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
+}
+
+// The header boxes from the at-depth event when there is one, else from the first marker
+// (the crew then enters the event number by hand).
+void FillHeaderBoxes(Session& s)
+{
+    const bool fromEvent = (s.StaInfo[1] != QLatin1String("NAV") && !s.NoAtDepthEvent)
+                           || (!s.StaInfo[7].isEmpty() && s.ShipIsFirstVessel);
+    FormControls* forms[] = {&s.header(), &s.frmNIVO.controls};
+    if (fromEvent) {
+        for (FormControls* f : forms) {
+            f->setText(QStringLiteral("Text1(4)"), s.StaInfo[7]);
+            f->setText(QStringLiteral("Text1(5)"), s.StaInfo[8]);
+            f->setText(QStringLiteral("Text1(6)"), s.StaInfo[9]);
+            f->setText(QStringLiteral("Text1(7)"), s.StaInfo[10]);
+            f->setText(QStringLiteral("Combo1(0)"), s.StaInfo[3]);
+            f->setText(QStringLiteral("Combo1(1)"), s.StaInfo[4]);
+            f->setText(QStringLiteral("Text1(9)"), s.StaInfo[2]);
+        }
+        return;
+    }
+    const QString mark = s.LogData.at(1, 1);
+    const QString station = s.LogData.at(0, 8);
+    const int blank = int(station.indexOf(QLatin1Char(' ')));
+    for (FormControls* f : forms) {
+        f->setText(QStringLiteral("Text1(4)"), mark.left(11));
+        f->setText(QStringLiteral("Text1(5)"), mark.right(8));
+        f->setText(QStringLiteral("Text1(6)"), shown(s.LogData.at(1, 2), QStringLiteral("#0.000")));
+        f->setText(QStringLiteral("Text1(7)"), shown(s.LogData.at(1, 3), QStringLiteral("#0.000")));
+        f->setText(QStringLiteral("Text1(9)"), QString());
+        f->setText(QStringLiteral("Combo1(0)"), station.left(4));
+        f->setText(QStringLiteral("Combo1(1)"), blank < 0 ? QString() : station.mid(blank + 1));
+    }
+    s.prompts.message(QStringLiteral("No CTDATDEPTH event found; make entries for all CTD events "
+                                     "(using EventLog) and enter the event# manually."));
+}
+
+}  // namespace
+
+void ShowBaseLog(Session& s, int& count)
+{
+    limitMarkers(s, count);
+    SampleLog& g = s.grid();
+    FormControls& h = s.header();
+
+    const QString type = castTypeOf(s);
+    if (!type.isEmpty()) {
+        h.setText(QStringLiteral("Combo1(2)"), type);
+        s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), type);
+    }
+
+    if (h.text(QStringLiteral("Combo1(2)")) != QLatin1String("ANCILL"))
+        LayOutFullCast(s, count);
+    else
+        LayOutAncillaryCast(s, count);
+
+    s.NBottles = count;
+    FillHeaderBoxes(s);
+    g.setCurrent(1, ColFlask);
+    s.frmNIVO.controls.setText(QStringLiteral("Text1(0)"), h.text(QStringLiteral("Text1(0)")));
+
+    for (int r = count + 1; r <= kMaxBottles; ++r)
+        for (int c = 1; c < kSampleCols; ++c)
+            g.setText(r, c, QString());
+    g.setText(kInitialsRow, ColSample, QStringLiteral("Init."));
+
+    MarkDicPhPlan(s);
+}
+
+void ShowNivoDepths(Session& s, int& count)
+{
+    limitMarkers(s, count);
+    SampleLog& partner = s.frmNIVO.SampleLog;
+    for (int r = 1; r <= kMaxBottles; ++r) {
+        const QString depth = s.LogData.at(r, 4);
+        if (!depth.isEmpty())
+            partner.setText(r, 1, formatNumber(numericValue(depth), QStringLiteral("0.0")));
+    }
+    s.NBottles = count;
+}
+
+}  // namespace skev
