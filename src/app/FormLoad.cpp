@@ -10,6 +10,8 @@
 #include "session/ComboLists.h"
 #include "session/Config.h"
 #include "session/Session.h"
+#include "stationlog/NivoForm.h"
+#include "stationlog/SlogReader.h"
 #include "stationlog/StartStation.h"
 #include "stationlog/VesselTable.h"
 
@@ -87,16 +89,26 @@ void ReadLookupLists(Session& s)
     }
 }
 
-// The station of line 5 (or its saved log, or the one before it) at start-up.
+// The station of line 5 (or its saved log, or the one before it) at start-up. The partner form
+// is loaded before a saved log is read into it, and after a base log, whose depths it takes.
 void LoadStartStation(Session& s)
 {
     ReadStartAtDepth(s);
     s.SlogPath = s.LogsPath + s.CruiseId + s.Cast3 + QStringLiteral("SLog.csv");
     if (!fileExists(s.SlogPath))
         s.SlogPath = s.LogsPath + s.CruiseId + s.PrevCast3 + QStringLiteral("SLog.csv");
-    if (!fileExists(s.SlogPath))
-        LoadStartBaseLog(s);
-    s.LogBuiltAtStart = true;
+    if (fileExists(s.SlogPath)) {
+        LoadNivoForm(s);
+        LoadStartSlog(s);
+        return;
+    }
+    LoadStartBaseLog(s);
+    LoadNivoForm(s);
+    const FormControls& h = s.header();
+    s.frmNIVO.controls.setText(QStringLiteral("Caption"),
+                               h.text(QStringLiteral("Text1(1)")) + QStringLiteral("    Sta ")
+                                   + h.text(QStringLiteral("Combo1(0)")) + QStringLiteral("  ")
+                                   + h.text(QStringLiteral("Combo1(1)")));
 }
 
 }  // namespace
@@ -198,6 +210,8 @@ bool FormLoad(Session& s)
                            : QStringLiteral("001");
     if (cast > 0)
         LoadStartStation(s);
+    else
+        LoadNivoForm(s);  // the partner columns are saved with every station, so they exist
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/ControlBinder.h"
 #include "app/FormLoad.h"
+#include "app/NavigationWiring.h"
 #include "app/SaveCommandWiring.h"
 #include "app/GridKeyFilter.h"
 #include "grid/SampleLogView.h"
 #include "session/Session.h"
+#include "stationlog/SlogMenus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -112,6 +114,7 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     connectCommands();
     WireSaveCommands(*this, s_);
     new GridKeyFilter(s_, this);
+    WireNavigation(*this, s_);
     resize(1180, 720);
 }
 
@@ -195,6 +198,10 @@ void SampFormWindow::connectCommands()
     }
     connect(menuAction(QStringLiteral("mnuHighlights")), &QAction::triggered, this,
             [this] { mnuHighlights_Click(s_); });
+    connect(menuAction(QStringLiteral("mnuload")), &QAction::triggered, this,
+            [this] { mnuload_Click(s_); });
+    connect(menuAction(QStringLiteral("mnuLoadILog")), &QAction::triggered, this,
+            [this] { mnuLoadILog_Click(s_); });
 }
 
 void SampFormWindow::mousePressEvent(QMouseEvent* e)

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/ButtonsCommonEnd.h"
 #include "session/Session.h"
 
 #include <QLocale>
@@ -70,16 +71,7 @@ bool mnuExit_Click(Session& s)
 SaveResult SaveButton_Click(Session& s)
 {
     const SaveResult r = SaveStation(s);
-    FormControls& h = s.header();
-    const QString back = QStringLiteral("Command1(0)");
-    if (numericValue(h.text(QStringLiteral("Text1(0)"))) > 1) {
-        h.setEnabled(back, true);
-        h.setToolTip(back, QStringLiteral("Load previous station's saved sample log"));
-    } else {
-        h.setEnabled(back, false);
-    }
-    if (!s.CreateLogMode)
-        s.grid().setCurrent(1, ColMrkS);
+    ButtonsCommonEnd(s);
     return r;
 }
 

@@ -16,6 +16,21 @@ void FormControls::setText(const QString& name, const QString& text)
     emit changed(name);
 }
 
+void FormControls::setTextFromUser(const QString& name, const QString& text)
+{
+    ControlState& c = controls_[name];
+    if (c.text == text)
+        return;
+    c.text = text;
+    emit userEdited(name);
+}
+
+void FormControls::setCheckedFromUser(const QString& name, bool on)
+{
+    controls_[name].checked = on;
+    emit userEdited(name);
+}
+
 void FormControls::setItems(const QString& name, const QStringList& items)
 {
     controls_[name].items = items;

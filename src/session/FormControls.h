@@ -46,11 +46,12 @@ public:
     QStringList names() const { return controls_.keys(); }
 
     // Set by a window when the crew changes a control, so no change signal goes back to it.
-    void setTextFromUser(const QString& name, const QString& text) { controls_[name].text = text; }
-    void setCheckedFromUser(const QString& name, bool on) { controls_[name].checked = on; }
+    void setTextFromUser(const QString& name, const QString& text);
+    void setCheckedFromUser(const QString& name, bool on);
 
 signals:
     void changed(const QString& name);
+    void userEdited(const QString& name);
 
 private:
     QHash<QString, ControlState> controls_;

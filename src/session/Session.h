@@ -98,7 +98,6 @@ struct Session {
     // Set by the main window: the hand-made log form, opened when the crew gives up on a
     // missing base log, and the display of a base log just read. Empty means nothing to show.
     std::function<void()> showCreateLog;
-    std::function<void()> showBaseLog;
     QString HelpFile;
 
     // The forms. frmNIVO is never shown: it is the store of the partner programme's columns.

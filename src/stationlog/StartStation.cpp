@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "session/Session.h"
+#include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/EventLines.h"
 
@@ -26,8 +27,7 @@ void LoadStartBaseLog(Session& s)
     LoadBaseLog(s);
     if (s.BaseLogLoaded) {
         s.header().setEnabled(QStringLiteral("Command1(2)"), true);
-        if (s.showBaseLog)
-            s.showBaseLog();
+        ShowBaseLog(s, s.BottleCount);
     }
 
     for (int row = 1; row <= 24; ++row) {

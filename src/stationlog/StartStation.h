@@ -8,7 +8,7 @@ struct Session;
 void ReadStartAtDepth(Session& s);
 
 // Start-up without a saved log: reads the station's base log; when it loaded, enables Save and
-// shows it (showBaseLog), puts each bottle's depth ("0.0") in column 2 and fills the header
+// shows it with the default sampling layout, puts each bottle's depth ("0.0") in column 2 and fills the header
 // boxes from the base log or the station header.
 void LoadStartBaseLog(Session& s);
 

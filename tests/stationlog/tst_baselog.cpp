@@ -416,18 +416,14 @@ void TestBaseLog::startStationFromBaseLog()
     f.drives.writeLines(kLog, QStringList{kHeaderLine, kRow0Line} + marks);
     f.s.AtDepthFile = QStringLiteral("Q:\\1802\\atdepth\\1802XXCTDATDEPTH.csv");
     f.s.header().setEnabled(QStringLiteral("Command1(2)"), false);
-    f.s.grid().setText(2, 2, QStringLiteral("keep"));
-    int shown = 0;
-    f.s.showBaseLog = [&] { ++shown; };
 
     ReadStartAtDepth(f.s);
     QVERIFY(f.s.NoAtDepthEvent);
     LoadStartBaseLog(f.s);
 
-    QCOMPARE(shown, 1);
+    QCOMPARE(f.s.grid().text(1, 0), QStringLiteral("01"));  // the base log is shown
     QVERIFY(f.s.header().isEnabled(QStringLiteral("Command1(2)")));
     QCOMPARE(f.s.grid().text(1, 2), QStringLiteral("480.1"));
-    QCOMPARE(f.s.grid().text(2, 2), QStringLiteral("keep"));
     QCOMPARE(f.s.grid().text(3, 2), QStringLiteral("440.1"));
     const FormControls& h = f.s.header();
     QCOMPARE(h.text("Text1(4)"), QStringLiteral("05-Mar-2018"));
@@ -447,15 +443,14 @@ void TestBaseLog::startStationWithoutBaseLog()
     f.s.Holdcfg.set(3, QStringLiteral("RV Brant Isle"));
     f.s.AtDepthFile = QStringLiteral("Q:\\1802\\atdepth\\1802XXCTDATDEPTH.csv");
     f.s.header().setEnabled(QStringLiteral("Command1(2)"), false);
-    int shown = 0, created = 0;
-    f.s.showBaseLog = [&] { ++shown; };
+    int created = 0;
     f.s.showCreateLog = [&] { ++created; };
     f.prompts.answer(Answer::Cancel);
 
     ReadStartAtDepth(f.s);
     LoadStartBaseLog(f.s);
 
-    QCOMPARE(shown, 0);
+    QCOMPARE(f.s.grid().text(1, 0), QString());
     QCOMPARE(created, 1);
     QVERIFY(!f.s.header().isEnabled(QStringLiteral("Command1(2)")));
     const FormControls& h = f.s.header();

@@ -35,6 +35,12 @@ QStringList writeSmallCruise(const TempDrives& d, const QMap<int, QString>& chan
     d.writeLines("C:\\SKEV\\Initials.txt", {"AB", "CD", "EF"});
     d.writeLines("C:\\SKEV\\Lines.txt", {"80.0", "90.0"});
     d.writeLines("C:\\SKEV\\Line800.txt", {"51.0", "55.0", "60.0"});
+    d.writeLines("C:\\SKEV\\NIVO.cfg", {"NIVO", "2611", "", "RV Alder Crest", "1", "7", "x", "x", "x",
+                                         "x", "NIVOCols.txt", "x", "x", "x", "x", "NIVOInit.txt"});
+    d.writeLines("C:\\SKEV\\NIVOCols.txt", {"Nis", "Depth", "TOC", "POC", "Lug", "HPLC", "Zoo", "Phy",
+                                              "Flo", "Bac", "Vir", "Prodo", "Comments"});
+    d.writeLines("C:\\SKEV\\NIVOInit.txt", {"NA", "NB"});
+    d.writeLines("C:\\SKEV\\NIVOstatus.txt", {"Done", "Skipped"});
     for (const char* folder : {"LOGS", "CTD", "events", "csv", "salt", "O2", "Chl", "Prodo"})
         d.mkdir(QStringLiteral("Q:\\2611\\") + QLatin1String(folder));
     return cfg;

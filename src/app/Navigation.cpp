@@ -1,0 +1,355 @@
+#include "app/Navigation.h"
+
+#include "app/FormLoad.h"
+#include "common/Numbers.h"
+#include "export/SaveCommands.h"
+#include "export/SaveStation.h"
+#include "grid/Colours.h"
+#include "grid/GridKeys.h"
+#include "grid/SampleLogLayout.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/ButtonsCommonEnd.h"
+#include "session/Session.h"
+#include "stationlog/BaseLogDisplay.h"
+#include "stationlog/BaseLogReader.h"
+#include "stationlog/CtdImport.h"
+#include "stationlog/NivoForm.h"
+#include "stationlog/O2Flasks.h"
+#include "stationlog/ProdoMarks.h"
+#include "stationlog/SlogReader.h"
+
+namespace skev {
+
+namespace {
+
+const QString kProcBox = QStringLiteral("Text1(0)");
+
+double procBoxValue(const Session& s)
+{
+    return numericValue(s.frmSampForm.controls.text(kProcBox));
+}
+
+void setStation(Session& s, int procNum)
+{
+    s.ProcNum = procNum;
+    s.Cast3 = formatNumber(procNum, QStringLiteral("000"));
+}
+
+// Asks to save a log that is not saved. False when the station must stay on screen: the crew
+// cancelled, or the save did not complete.
+bool saveBeforeChanging(Session& s)
+{
+    if (s.LogSaved)
+        return true;
+    switch (s.prompts.ask(QStringLiteral("Save this log before changing? Y/N/Cancel"),
+                          QStringLiteral("Save Current Log?"), Buttons::YesNoCancel)) {
+    case Answer::Yes:
+        return SaveAllowsLeaving(SaveStation(s));
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setCaptionsFromStationHeader(Session& s)
+{
+    const QString base = s.ProjectName + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
+                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
+    s.header().setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
+    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
+}
+
+// The base log of the station on screen, shown with the partner form laid out anew.
+void showLoadedBaseLog(Session& s)
+{
+    UnloadNivoForm(s);
+    ShowBaseLog(s, s.BottleCount);
+    LoadNivoForm(s);
+}
+
+// A station without saved log: its base log is read afresh.
+bool loadBaseLogOfStation(Session& s)
+{
+    ClearStationData(s);
+    ClearStationStamps(s);
+    return LoadBaseLog(s);
+}
+
+void Back_Click(Session& s)
+{
+    if (s.LogSaved)
+        s.LogSaved = false;
+    else if (!saveBeforeChanging(s))
+        return;
+    const double proc = procBoxValue(s);
+    if (proc > 1) {
+        setStation(s, roundHalfEven(proc - 1));
+        s.header().setText(kProcBox, s.Cast3);
+        ClearGrids(s);
+        ClearStationData(s);
+        LoadStationSlog(s);
+    }
+    s.header().setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+    ButtonsCommonEnd(s);
+}
+
+void Next_Click(Session& s)
+{
+    FormControls& h = s.header();
+    if (!s.LogSaved && !SaveAllowsLeaving(SaveStation(s)))
+        return;
+    s.LogSaved = false;
+    s.NavPositionRead = false;
+    const double proc = procBoxValue(s);
+    if (proc < 0) {
+        ButtonsCommonEnd(s);
+        return;
+    }
+    ClearStationData(s);
+    setStation(s, roundHalfEven(proc + 1));
+    h.setText(kProcBox, s.Cast3);
+    ClearGrids(s);
+    s.SlogPath = StationSlogPath(s);
+    if (fileExists(s.SlogPath)) {
+        s.setStatus(QStringLiteral("Loading ") + s.SlogPath);
+        LoadStationSlog(s);
+    } else if (loadBaseLogOfStation(s) && !s.CreateLogMode) {
+        showLoadedBaseLog(s);
+        setCaptionsFromStationHeader(s);
+        s.setStatus(QStringLiteral("Loading CTDatDepth info..."), 5);
+    } else {
+        h.setText(QStringLiteral("Command1(1)"),
+                  s.ProcNum <= 1 ? QStringLiteral("LOAD") : QStringLiteral("NEXT"));
+    }
+    ButtonsCommonEnd(s);
+}
+
+void Load_Click(Session& s)
+{
+    FormControls& h = s.header();
+    s.LogSaved = false;
+    setStation(s, roundHalfEven(procBoxValue(s) + 1));
+    h.setText(kProcBox, s.Cast3);
+    s.SlogPath = StationSlogPath(s);
+    if (!fileExists(s.SlogPath)) {
+        if (!loadBaseLogOfStation(s) || s.CreateLogMode) {
+            BuildBaseLog(s);
+        } else {
+            h.setEnabled(QStringLiteral("Command1(2)"), true);
+            showLoadedBaseLog(s);
+            h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+            s.LogSaved = false;
+        }
+    } else {
+        LoadStationSlog(s);
+        h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+    }
+    ButtonsCommonEnd(s);
+}
+
+// Loads the station typed into Proc#. The box goes back to the station on screen whenever the
+// crew does not go on, so no later save can write this station under the typed number.
+void jumpToTypedStation(Session& s, bool fromEnter)
+{
+    FormControls& h = s.header();
+    const QString typed = h.text(kProcBox);
+    const QString onScreen = s.Cast3;
+    if (!isStationNumber(typed)) {
+        h.setText(kProcBox, onScreen);
+        s.setStatus(QStringLiteral("Proc# takes a whole number from 0 to 999"));
+        return;
+    }
+    const int target = roundHalfEven(numericValue(typed));
+    if (target == s.ProcNum)
+        return;
+    h.setText(kProcBox, onScreen);  // a save now is the save of the station on screen
+    if (!saveBeforeChanging(s))
+        return;
+    const Answer a = fromEnter
+        ? s.prompts.ask(QStringLiteral("Do you want to load Sample Log ") + typed + QStringLiteral("? Y/N"),
+                        QStringLiteral("Load Sample Log ") + typed + QStringLiteral("?"),
+                        Buttons::YesNo, Icon::Warning)
+        : s.prompts.ask(QStringLiteral("Changing Proc#, load new sample log? Y/N"),
+                        QStringLiteral("Load new Station?"), Buttons::YesNo, Icon::Warning);
+    if (a != Answer::Yes)
+        return;
+    if (fromEnter)
+        s.setStatus(QStringLiteral("Changed from Sample Log ") + s.Cast3 + QStringLiteral(" to ")
+                    + typed + QStringLiteral("   "));
+    h.setText(kProcBox, typed);
+    setStation(s, target);
+    ClearGrids(s);
+    s.SlogPath = StationSlogPath(s);
+    if (fileExists(s.SlogPath)) {
+        LoadStationSlog(s);
+    } else if (loadBaseLogOfStation(s)) {
+        ShowBaseLog(s, s.BottleCount);
+        if (fromEnter)
+            ShowNivoDepths(s, s.BottleCount);
+    }
+}
+
+void markProdoCast(Session& s)
+{
+    setStation(s, s.ProcNum);
+    if (const auto marks = ReadProdoMarks(s)) {
+        SampleLog& g = s.grid();
+        for (const ProdoMark& m : *marks) {
+            if (m.row == 0)
+                continue;
+            g.setColour(m.row, ColProdo, colour::Prodo);
+            g.setText(m.row, ColProdo, QString::number(m.number) + QStringLiteral("ABC"));
+            const QString comment = g.text(m.row, ColBtlComments);
+            if (comment.isEmpty())
+                g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));
+            else if (!comment.contains(QStringLiteral("Prodo")))
+                g.setText(m.row, ColBtlComments, comment + QStringLiteral(";Prodo;"));
+        }
+    }
+    s.header().setText(QStringLiteral("Combo1(2)"), QStringLiteral("PRODO"));
+    s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), QStringLiteral("PRODO"));
+}
+
+void copyStationToPartner(Session& s)
+{
+    SetStationCaptions(s);
+    for (const char* box : {"Combo1(0)", "Combo1(1)"})
+        s.frmNIVO.controls.setText(QLatin1String(box), s.header().text(QLatin1String(box)));
+}
+
+// Returns false when the click ends before the common step.
+bool Line_Click(Session& s)
+{
+    FormControls& h = s.header();
+    QString line = trimBlanks(h.text(QStringLiteral("Combo1(0)")));
+    line.remove(QLatin1Char('.'));
+    const QString name = QStringLiteral("Line") + line + QStringLiteral(".txt");
+    const QString path = s.ProgramPath + name;
+    if (isPlainFileName(name) && fileExists(path)) {
+        const auto lines = readLines(path);
+        if (!lines) {
+            s.prompts.message(QStringLiteral("There is some problem reading in the file: ") + path);
+            return false;
+        }
+        QStringList stations;
+        for (const QString& l : *lines)
+            if (!trimBlanks(l).isEmpty())
+                stations << l;
+        h.setItems(QStringLiteral("Combo1(1)"), stations);
+    }
+    h.setText(QStringLiteral("Combo1(1)"), h.items(QStringLiteral("Combo1(1)")).value(0));
+    if (h.text(QStringLiteral("Caption")).contains(h.text(QStringLiteral("Combo1(0)"))))
+        return false;
+    copyStationToPartner(s);
+    return true;
+}
+
+bool Sta_Click(Session& s)
+{
+    if (s.header().text(QStringLiteral("Caption")).contains(s.header().text(QStringLiteral("Combo1(1)"))))
+        return false;
+    copyStationToPartner(s);
+    return true;
+}
+
+// While a log is built by hand, the reference station table gives the position of the
+// station chosen.
+void positionFromStationTable(Session& s)
+{
+    if (!s.CreateLogMode)
+        return;
+    FormControls& h = s.header();
+    const QString line = trimBlanks(h.text(QStringLiteral("Combo1(0)")));
+    const QString sta = trimBlanks(h.text(QStringLiteral("Combo1(1)")));
+    for (int r = 1; r <= 113; ++r) {
+        if (trimBlanks(s.StaTable.at(r, 0)) == line && trimBlanks(s.StaTable.at(r, 1)) == sta) {
+            h.setText(QStringLiteral("Text1(6)"), s.StaTable.at(r, 2));
+            h.setText(QStringLiteral("Text1(7)"), QStringLiteral("-") + s.StaTable.at(r, 3));
+        }
+    }
+}
+
+}  // namespace
+
+void Command1_Click(Session& s, int index)
+{
+    switch (index) {
+    case 0:
+        Back_Click(s);
+        return;
+    case 1: {
+        const QString caption = s.header().text(QStringLiteral("Command1(1)"));
+        if (caption == QLatin1String("NEXT"))
+            Next_Click(s);
+        else if (caption == QLatin1String("LOAD"))
+            Load_Click(s);
+        else
+            ButtonsCommonEnd(s);
+        return;
+    }
+    case 2:
+        SaveButton_Click(s);
+        return;
+    case 3:
+        LoadOldStationSlog(s);
+        ButtonsCommonEnd(s);
+        return;
+    default:
+        return;
+    }
+}
+
+void Combo1_Click(Session& s, int index)
+{
+    FormControls& h = s.header();
+    switch (index) {
+    case 0:
+        if (!Line_Click(s))
+            return;
+        break;
+    case 1:
+        if (!Sta_Click(s))
+            return;
+        break;
+    case 2:
+        if (upper(h.text(QStringLiteral("Combo1(2)"))) == QLatin1String("PRODO"))
+            markProdoCast(s);
+        break;
+    case 4:
+        s.O2CaseChosen = true;
+        AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
+        break;
+    case 6:
+        s.grid().setCurrent(kInitialsRow, ColBtlComments);
+        s.setStatus(QStringLiteral("Sample Cases & Nut Color Selected; Log NOT SAVED"));
+        break;
+    default:
+        break;
+    }
+    positionFromStationTable(s);
+}
+
+void Text1_Enter(Session& s, int index)
+{
+    if (index == 0)
+        jumpToTypedStation(s, true);
+    else if (index == 3)
+        s.frmNIVO.controls.setText(QStringLiteral("Text1(3)"), s.header().text(QStringLiteral("Text1(3)")));
+}
+
+void Text1_LostFocus(Session& s, int index)
+{
+    if (index == 0) {
+        if (roundHalfEven(procBoxValue(s)) != s.ProcNum || !isStationNumber(s.header().text(kProcBox)))
+            jumpToTypedStation(s, false);
+    } else if (index == 3) {
+        const QString leg = s.header().text(QStringLiteral("Text1(3)"));
+        if (s.frmNIVO.controls.text(QStringLiteral("Text1(3)")) != leg)
+            s.frmNIVO.controls.setText(QStringLiteral("Text1(3)"), leg);
+    }
+}
+
+}  // namespace skev

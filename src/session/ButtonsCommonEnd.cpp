@@ -1,0 +1,22 @@
+#include "session/ButtonsCommonEnd.h"
+
+#include "common/Numbers.h"
+#include "session/Session.h"
+
+namespace skev {
+
+void ButtonsCommonEnd(Session& s)
+{
+    FormControls& h = s.header();
+    const QString back = QStringLiteral("Command1(0)");
+    if (numericValue(h.text(QStringLiteral("Text1(0)"))) > 1) {
+        h.setEnabled(back, true);
+        h.setToolTip(back, QStringLiteral("Load previous station's saved sample log"));
+    } else {
+        h.setEnabled(back, false);
+    }
+    if (!s.CreateLogMode)
+        s.grid().setCurrent(1, 4);
+}
+
+}  // namespace skev
