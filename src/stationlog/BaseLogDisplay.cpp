@@ -8,14 +8,13 @@
 #include "session/Session.h"
 #include "stationlog/DicPhPlan.h"
 #include "stationlog/O2Flasks.h"
+#include "stationlog/ProdoMarks.h"
 
 namespace skev {
 
 namespace {
 
 constexpr int kMaxBottles = 24;
-constexpr int kProdoHeaderLines = 2;
-constexpr int kProdoGroupLines = 3;
 
 const QString kTooManyMarkers =
     QStringLiteral("More than 24 markers were imported, adjusting to 24, edit as necessary.");
@@ -48,29 +47,20 @@ double depthOf(const Session& s, int row)
     return numericValue(s.LogData.at(row, 4));
 }
 
-// The productivity cast's file marks its bottles: after two header lines each group of three
-// lines names one bottle in the first three characters of its third line.
+// The productivity cast's file names its bottles; each gets its group's number.
 void MarkProdoBottles(Session& s)
 {
     s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
-    const QString path = s.DataPath + QStringLiteral("Prodo\\") + QStringLiteral("PRD") + s.Cast3;
-    if (!fileExists(path))
-        return;
-    const auto lines = readLines(path);
-    if (!lines)
+    const auto marks = ReadProdoMarks(s);
+    if (!marks)
         return;
     SampleLog& g = s.grid();
-    int group = 0;
-    for (qsizetype third = kProdoHeaderLines + kProdoGroupLines - 1; third < lines->size();
-         third += kProdoGroupLines) {
-        ++group;
-        const double bottle = numericValue(lines->at(third).left(3));
-        const int row = int(bottle);
-        if (bottle != row || row < 1 || row > kMaxBottles)
+    for (const ProdoMark& m : *marks) {
+        if (m.row == 0)
             continue;
-        g.setColour(row, ColProdo, colour::Prodo);
-        g.setText(row, ColProdo, QString::number(group) + QStringLiteral("ABC"));
-        g.setText(row, ColBtlComments, QStringLiteral("Prodo;"));
+        g.setColour(m.row, ColProdo, colour::Prodo);
+        g.setText(m.row, ColProdo, QString::number(m.number) + QStringLiteral("ABC"));
+        g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));
     }
 }
 
