@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "export/SaveCommands.h"
 #include "export/SaveStation.h"
-#include "grid/Colours.h"
 #include "grid/GridKeys.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Paths.h"
@@ -198,10 +197,8 @@ void markProdoCast(Session& s)
     if (const auto marks = ReadProdoMarks(s)) {
         SampleLog& g = s.grid();
         for (const ProdoMark& m : *marks) {
-            if (m.row == 0)
+            if (!MarkProdoCell(g, m))
                 continue;
-            g.setColour(m.row, ColProdo, colour::Prodo);
-            g.setText(m.row, ColProdo, QString::number(m.number) + QStringLiteral("ABC"));
             const QString comment = g.text(m.row, ColBtlComments);
             if (comment.isEmpty())
                 g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));

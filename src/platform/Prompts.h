@@ -10,6 +10,10 @@ enum class Buttons { Ok, YesNo, YesNoCancel, RetryCancel };
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { Ok, Yes, No, Cancel, Retry };
 
+// The answer of a box closed without a choice: acknowledged, declined or cancelled, whatever
+// changes least.
+Answer leastChangingAnswer(Buttons buttons);
+
 class Prompts {
 public:
     virtual ~Prompts() = default;

@@ -73,18 +73,8 @@ Answer toAnswer(int button, Buttons buttons)
     case QMessageBox::Retry:
         return Answer::Retry;
     default:
-        break;
+        return leastChangingAnswer(buttons);
     }
-    switch (buttons) {
-    case Buttons::Ok:
-        return Answer::Ok;
-    case Buttons::YesNo:
-        return Answer::No;
-    case Buttons::YesNoCancel:
-    case Buttons::RetryCancel:
-        return Answer::Cancel;
-    }
-    return Answer::Ok;
 }
 
 }  // namespace

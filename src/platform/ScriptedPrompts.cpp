@@ -2,10 +2,6 @@
 
 namespace skev {
 
-namespace {
-
-// With nothing queued, a test gets the answer that changes least: the box is acknowledged,
-// the question declined, the choice cancelled.
 Answer leastChangingAnswer(Buttons buttons)
 {
     switch (buttons) {
@@ -19,8 +15,6 @@ Answer leastChangingAnswer(Buttons buttons)
     }
     return Answer::Ok;
 }
-
-}  // namespace
 
 Answer ScriptedPrompts::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {

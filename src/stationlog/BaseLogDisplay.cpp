@@ -55,13 +55,9 @@ void MarkProdoBottles(Session& s)
     if (!marks)
         return;
     SampleLog& g = s.grid();
-    for (const ProdoMark& m : *marks) {
-        if (m.row == 0)
-            continue;
-        g.setColour(m.row, ColProdo, colour::Prodo);
-        g.setText(m.row, ColProdo, QString::number(m.number) + QStringLiteral("ABC"));
-        g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));
-    }
+    for (const ProdoMark& m : *marks)
+        if (MarkProdoCell(g, m))
+            g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));
 }
 
 // The cast type from the base log's header; empty when it names none of the known types.

@@ -1,6 +1,8 @@
 #include "stationlog/ProdoMarks.h"
 
 #include "common/Numbers.h"
+#include "grid/Colours.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
 
@@ -22,6 +24,15 @@ std::optional<QList<ProdoMark>> ReadProdoMarks(const Session& s)
         marks.append({++number, isBottle ? row : 0});
     }
     return marks;
+}
+
+bool MarkProdoCell(SampleLog& grid, const ProdoMark& mark)
+{
+    if (mark.row == 0)
+        return false;
+    grid.setColour(mark.row, ColProdo, colour::Prodo);
+    grid.setText(mark.row, ColProdo, QString::number(mark.number) + QStringLiteral("ABC"));
+    return true;
 }
 
 }  // namespace skev

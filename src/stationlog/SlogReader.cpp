@@ -151,9 +151,13 @@ void ClearGrids(Session& s)
     s.setStatus(QStringLiteral("Sta Info correct? Edit case #s & nut color then select O2 T 1st cell"));
 }
 
-bool LoadStationSlog(Session& s)
+namespace {
+
+// Reads SlogPath as a plain saved log; when it is missing the crew is told and may pick
+// another file. A station change always shows the station's log: a merge or insurance-log mode
+// left by an earlier command must not turn it into a merge or an unsaved log.
+bool readSavedLogAtSlogPath(Session& s)
 {
-    s.SlogPath = StationSlogPath(s);
     if (fileExists(s.SlogPath)) {
         s.SlogFound = true;
     } else {
@@ -164,26 +168,21 @@ bool LoadStationSlog(Session& s)
             return false;
         s.SlogPath = *chosen;
     }
-    // A station change always shows the station's log; a merge or insurance-log mode left by
-    // an earlier command must not turn it into a merge or an unsaved log.
     s.LoadMode = kSlogMode;
     return ReadSlogFile(s, s.SlogData, s.SlogPath);
 }
 
+}  // namespace
+
+bool LoadStationSlog(Session& s)
+{
+    s.SlogPath = StationSlogPath(s);
+    return readSavedLogAtSlogPath(s);
+}
+
 bool LoadStartSlog(Session& s)
 {
-    if (fileExists(s.SlogPath)) {
-        s.SlogFound = true;
-    } else {
-        reportNotFound(s, s.SlogPath);
-        const std::optional<QString> chosen =
-            s.prompts.openFile(s.LogsPath, QStringLiteral("*.log"));
-        if (!chosen || chosen->isEmpty())
-            return false;
-        s.SlogPath = *chosen;
-    }
-    s.LoadMode = kSlogMode;
-    return ReadSlogFile(s, s.SlogData, s.SlogPath);
+    return readSavedLogAtSlogPath(s);
 }
 
 bool LoadSlogFile(Session& s, const QString& path)
