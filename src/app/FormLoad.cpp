@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "dialogs/StaList.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Paths.h"
@@ -244,6 +245,9 @@ void FormLoadShown(Session& s)
     g.setToolTip(QStringLiteral("Double-click the surface bottle O2 Temp cell to enter O2 Temps "
                                 "surface to deep (recommended)."));
     h.setChecked(QStringLiteral("mnuBtl12"), numericValue(s.Holdcfg[18]) == 12);
+    LoadStaList(s);  // the reference station table, loaded hidden
+    if (s.CreateLogMode)
+        s.frmCreateLog.show();  // no base log: the crew builds the station's log by hand
 }
 
 }  // namespace skev

@@ -1,10 +1,17 @@
 #include "app/SampFormWindow.h"
 
+#include "app/ChlStaCstWiring.h"
 #include "app/ControlBinder.h"
+#include "app/LabFileCommandWiring.h"
+#include "app/CsvCommandWiring.h"
 #include "app/FormLoad.h"
 #include "app/NavigationWiring.h"
+#include "app/DialogWiring.h"
 #include "app/SaveCommandWiring.h"
 #include "app/GridKeyFilter.h"
+#include "app/GridMouseFilter.h"
+#include "app/MenuCommandWiring.h"
+#include "app/ManualLogWiring.h"
 #include "grid/SampleLogView.h"
 #include "session/Session.h"
 #include "stationlog/SlogMenus.h"
@@ -113,8 +120,15 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     BindControls(s_.header(), this);
     connectCommands();
     WireSaveCommands(*this, s_);
+    WireChlStaCstCommands(*this, s_);
+    WireLabFileCommands(*this, s_);
+    WireCsvCommands(*this, s_);
     new GridKeyFilter(s_, this);
+    new GridMouseFilter(s_, view_);
     WireNavigation(*this, s_);
+    WireDialogs(*this, s_);
+    WireMenuCommands(*this, s_);
+    WireManualLog(*this, s_);
     resize(1180, 720);
 }
 

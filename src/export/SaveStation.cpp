@@ -2,9 +2,15 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "export/ChlFile.h"
 #include "export/ExportFile.h"
+#include "export/StaCstFile.h"
 #include "export/LineStaCheck.h"
+#include "export/NetworkRetryBox.h"
+#include "export/O2BoxFile.h"
+#include "export/SaltFile.h"
 #include "export/SampleLogFile.h"
+#include "export/StationCsvFile.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
@@ -20,7 +26,6 @@ namespace {
 
 const QString kAllSaved = QStringLiteral("All files saved/printed...");
 const QString kNotSaved = QStringLiteral("Log NOT saved");
-const QString kRetryTitle = QStringLiteral("Fix network path then retry");
 
 // Clears a one-save flag on every way out of the save.
 struct ClearOnExit {
@@ -40,10 +45,7 @@ struct SaveRun {
 
     Answer networkBox(const QString& path)
     {
-        return s.prompts.ask(QStringLiteral("Unable to write to ") + path + QStringLiteral(". ")
-                                 + QStringLiteral("Fix network path (ie re-login) then select "
-                                                  "Retry; Cancel will write locally"),
-                             kRetryTitle, Buttons::RetryCancel, Icon::Critical);
+        return AskNetworkRetryIe(s.prompts, path);
     }
 
     void reportFailure(const QString& path, const QString& error)
@@ -197,9 +199,30 @@ void SyncStationKey(Session& s)
         s.Cast3 = formatNumber(proc, QStringLiteral("000"));
 }
 
-void WriteLaboratoryFiles(Session& /*s*/)
+void WriteLaboratoryFiles(Session& s)
 {
     // Salt, O2 box, station csv and casts list, station/cast entry, printout, chlorophyll.
+    s.setStatus(QStringLiteral("Saving Salt Base file..."));
+    SaveSaltFile(s);
+    s.setStatus(QStringLiteral("Saving O2 Box file..."));
+    SaveO2BoxFile(s);
+    s.setStatus(QStringLiteral("Saving new csv file..."));
+    if (s.OfflineMode)
+        ExportStationCsvsLocal(s);
+    else
+        ExportStationCsvs(s);
+    s.setStatus(QStringLiteral("Saving stacst entry..."));
+    if (s.OfflineMode)
+        SaveStaCstLocal(s);
+    else
+        SaveStaCst(s);
+    if (!s.OfflineMode) {
+        s.setStatus(QStringLiteral("Printing Sample Log..."));
+        if (s.printWindow)
+            s.printWindow(false);
+    }
+    s.setStatus(QStringLiteral("Saving Chl Base file..."));
+    SaveChlFile(s);
 }
 
 SaveResult SaveStation(Session& s)

@@ -1,6 +1,14 @@
 #include "session/Session.h"
 
+#include <QThread>
+
 namespace skev {
+
+void sleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 QString statusPanel(int panel)
 {

@@ -10,6 +10,7 @@ namespace skev {
 
 class Prompts;
 class Clock;
+class Spreadsheet;
 
 inline const QString kConfigPath = QStringLiteral("C:\\SKEV\\SKEV.cfg");
 inline const QString kNivoConfigPath = QStringLiteral("C:\\SKEV\\NIVO.cfg");
@@ -21,11 +22,23 @@ struct Form {
     FormControls controls;
     bool loaded = false;
     bool visible = false;  // a dialog opened without blocking the main window is on screen
+
+    // Shows or hides a dialog: the pseudo-control "Form" tells its widget.
+    void show() { setShown(true); }
+    void hide() { setShown(false); }
+    void setShown(bool on)
+    {
+        visible = on;
+        controls.setVisible(QStringLiteral("Form"), on);
+    }
 };
 
 // Everything the subsystems share: the configuration and what is derived from it, the station
 // keys, the station's tables, the flags that tell how the log on screen was loaded, and the
 // forms. Start-up builds one; every subsystem takes it by reference; tests build a fresh one.
+// Blocks the calling thread for ms milliseconds.
+void sleepMs(int ms);
+
 struct Session {
     Session(Prompts& p, Clock& c) : prompts(p), clock(c) {}
     Session(const Session&) = delete;
@@ -89,16 +102,42 @@ struct Session {
     int SavedCol = 0;
     QString LastDicNum;
 
+    // Mouse editing of the grid: the text a double-click picked up for the next paste (empty
+    // when nothing is held) and the cell it came from. The source is kept apart from
+    // SavedRow/SavedCol, which Enter and other clicks move, so a swap never lands elsewhere.
+    QString GridClip;
+    int GridClipRow = 0;
+    int GridClipCol = 0;
+
     // Times the CTD readers pass on to each other: the local date-time last read from the
     // CTD's files ("DD-MMM-YYYY HH:MM:SS") and the last UTC instant read (invalid when none).
     QString UploadTime;
     QDateTime EventDate;
     QString LoadMode;
 
+    // The chlorophyll writer and its sheet: whether this call replaced the station's file, the
+    // station's sample count, the last sheet's path, and the spreadsheet application to drive
+    // (null: the installed one; tests put a recording fake here).
+    bool ChlOverwritten = false;
+    int ChlVial = 0;
+    QString ChlFormPath;
+    Spreadsheet* spreadsheet = nullptr;
+
     // Set by the main window: the hand-made log form, opened when the crew gives up on a
     // missing base log, and the display of a base log just read. Empty means nothing to show.
     std::function<void()> showCreateLog;
+    // The pause of the regenerate-all loop between loading a station and exporting it; tests
+    // put a counter here instead of waiting.
+    std::function<void(int ms)> wait = [](int ms) { sleepMs(ms); };
     QString HelpFile;
+
+    // Set by the main window: prints an image of it (landscape or portrait, in colour); the
+    // empty text on success, else the printer's error. Empty hook: nothing to print.
+    std::function<QString(bool landscape)> printWindow;
+    // Set by the main window: loads it anew on the same window, as at program start (the
+    // configuration editor's restart).
+    std::function<void()> restartMainWindow;
+    bool CruiseTyped = false;  // a key was typed into the configuration editor's Study box
 
     // The forms. frmNIVO is never shown: it is the store of the partner programme's columns.
     Form frmSampForm{26, 18};
@@ -106,6 +145,19 @@ struct Session {
     Form frmInitials{0, 0};
     Form frmNIVOInitials{0, 0};
     Form frmChangeCols{0, 0};
+    Form frmStaList{115, 7};  // its grid is msfStalst, the station table as shown
+    Form frmEditCfg{0, 0};
+    Form frmCreateLog{0, 0};
+    Form frmPath{0, 0};  // the data path and log picker of the hand-made log dialog
+    Form frmBottleOpt{0, 0};
+    Form frmAddDICpH{0, 0};
+    Form frmComments{0, 0};
+    // frmBottleOpt: how many scheme captions bottles.txt gave (the active scheme buttons).
+    int BottleSchemeCount = 0;
+    // frmAddDICpH: the number of samples at its load, and the last-bottle text when a box
+    // was clicked; a change of either recomputes the offered bottle numbers.
+    int DICSCnt = 0;
+    QString DICbNum;
 
     // The main window's header boxes, by their control names.
     FormControls& header() { return frmSampForm.controls; }

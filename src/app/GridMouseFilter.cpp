@@ -1,0 +1,72 @@
+#include "app/GridMouseFilter.h"
+
+#include "grid/GridClicks.h"
+#include "grid/GridDoubleClicks.h"
+#include "grid/SampleLogView.h"
+#include "session/Session.h"
+
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+
+namespace skev {
+
+GridMouseFilter::GridMouseFilter(Session& s, SampleLogView* view)
+    : QObject(view), s_(s), view_(view)
+{
+    view_->viewport()->installEventFilter(this);
+}
+
+bool GridMouseFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view_->viewport())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+        return false;
+    auto* e = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseMove)
+        return e->buttons() != Qt::NoButton;  // no drag selection of the view's own
+
+    if (e->button() == Qt::RightButton) {
+        // A second right press within the double-click time is still a right press.
+        if (type != QEvent::MouseButtonRelease)
+            SampleLog_RightPress(s_);
+        return true;
+    }
+    if (e->button() != Qt::LeftButton)
+        return true;
+
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        view_->setFocus(Qt::MouseFocusReason);  // the keys that follow go to the grid
+        afterDouble_ = false;
+        const QModelIndex index = view_->indexAt(e->position().toPoint());
+        leftDown_ = index.isValid();
+        if (leftDown_)
+            SampleLog_MouseDown(s_, index.row(), index.column());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (afterDouble_) {
+            afterDouble_ = false;
+        } else if (leftDown_) {
+            SampleLog_Click(s_);
+        }
+        leftDown_ = false;
+        return true;
+    case QEvent::MouseButtonDblClick: {
+        // The gesture's first press chose the cell; a double-click beside the cells is none.
+        const QModelIndex index = view_->indexAt(e->position().toPoint());
+        afterDouble_ = true;
+        leftDown_ = false;
+        if (index.isValid())
+            SampleLog_DblClick(s_);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace skev

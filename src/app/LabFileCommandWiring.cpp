@@ -1,0 +1,19 @@
+#include "app/LabFileCommandWiring.h"
+
+#include "app/SampFormWindow.h"
+#include "export/LabFileCommands.h"
+#include "session/Session.h"
+
+#include <QAction>
+
+namespace skev {
+
+void WireLabFileCommands(SampFormWindow& window, Session& s)
+{
+    if (QAction* a = window.menuAction(QStringLiteral("mnuSalt")))
+        QObject::connect(a, &QAction::triggered, &window, [&s] { mnuSalt_Click(s); });
+    if (QAction* a = window.menuAction(QStringLiteral("mnuSaveO2")))
+        QObject::connect(a, &QAction::triggered, &window, [&s] { mnuSaveO2_Click(s); });
+}
+
+}  // namespace skev

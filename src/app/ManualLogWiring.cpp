@@ -1,0 +1,24 @@
+#include "app/ManualLogWiring.h"
+
+#include "app/SampFormWindow.h"
+#include "dialogs/CreateLogDialog.h"
+#include "dialogs/PathDialog.h"
+#include "session/Session.h"
+#include "stationlog/ManualLog.h"
+
+namespace skev {
+
+void WireManualLog(SampFormWindow& window, Session& s)
+{
+    s.showCreateLog = [&s] { s.frmCreateLog.show(); };
+    WatchCreateLogForm(s, &window);
+    new CreateLogDialog(s, &window);
+    new PathDialog(s, &window);
+    SampFormWindow* w = &window;
+    QObject::connect(&s.header(), &FormControls::changed, w, [w, &s](const QString& name) {
+        if (name == QLatin1String("Form"))
+            w->setVisible(s.frmSampForm.visible);
+    });
+}
+
+}  // namespace skev

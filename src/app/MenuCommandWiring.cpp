@@ -1,0 +1,59 @@
+#include "app/MenuCommandWiring.h"
+
+#include "app/MenuCommands.h"
+#include "app/SampFormWindow.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/EditCfgDialog.h"
+#include "dialogs/StaListDialog.h"
+#include "platform/Printer.h"
+#include "session/Session.h"
+
+#include <QAction>
+#include <QPointer>
+
+namespace skev {
+
+namespace {
+
+template <typename F>
+void onMenu(SampFormWindow* w, const char* name, F&& run)
+{
+    if (QAction* a = w->menuAction(QLatin1String(name)))
+        QObject::connect(a, &QAction::triggered, w, std::forward<F>(run));
+}
+
+}  // namespace
+
+void WireMenuCommands(SampFormWindow& window, Session& s)
+{
+    SampFormWindow* w = &window;
+    QPointer<SampFormWindow> alive(w);
+    s.printWindow = [alive](bool landscape) -> QString {
+        if (!alive)
+            return QStringLiteral("The sample log window is closed");
+        return printWidgetImage(alive, landscape ? PageOrientation::Landscape
+                                                 : PageOrientation::Portrait);
+    };
+    s.restartMainWindow = [&s] { RestartMainWindow(s); };
+
+    // Windows of their own, not children of the main window: their controls share names with
+    // the header's ("Text1(1)", "Command1(0)"), which are looked up by name under the window.
+    for (QWidget* dialog : {static_cast<QWidget*>(new StaListDialog(s)),
+                            static_cast<QWidget*>(new EditCfgDialog(s))})
+        QObject::connect(w, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+
+    onMenu(w, "mnuPrint", [&s] { mnuPrint_Click(s); });
+    onMenu(w, "mnuLandscape", [&s] { mnuLandscape_Click(s); });
+    onMenu(w, "mnuLoadBackup", [&s] { mnuLoadBackup_Click(s); });
+    onMenu(w, "mnuEditCfg", [&s] { mnuEditCfg_Click(s); });
+    onMenu(w, "mnuhtml", [&s] { mnuhtml_Click(s); });
+    onMenu(w, "mnuDisplay", [&s] { mnuDisplay_Click(s); });
+    onMenu(w, "createlog", [&s] { createlog_Click(s); });
+    onMenu(w, "mnuAbout", [w, &s] {
+        auto* about = new AboutDialog(s.prompts, w);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->show();
+    });
+}
+
+}  // namespace skev

@@ -1,0 +1,124 @@
+#include "app/MenuCommands.h"
+
+#include "app/FormLoad.h"
+#include "app/SampFormDesign.h"
+
+#include "dialogs/EditCfg.h"
+#include "platform/Help.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "session/Session.h"
+#include "stationlog/BaseLogDisplay.h"
+#include "stationlog/BaseLogReader.h"
+#include "stationlog/NivoForm.h"
+
+namespace skev {
+
+namespace {
+
+void printFromMenu(Session& s, bool landscape)
+{
+    if (!s.printWindow)
+        return;
+    const QString error = s.printWindow(landscape);
+    if (!error.isEmpty())
+        s.prompts.ask(error, QStringLiteral("Printer error"), Buttons::Ok, Icon::Critical);
+}
+
+}  // namespace
+
+void mnuPrint_Click(Session& s)
+{
+    printFromMenu(s, false);
+}
+
+void mnuLandscape_Click(Session& s)
+{
+    printFromMenu(s, true);
+}
+
+void PrintSampleLog(Session& s)
+{
+    if (s.printWindow)
+        s.printWindow(false);  // the save goes on whatever the printer says
+}
+
+void mnuhtml_Click(Session& s)
+{
+    if (!openHelpPage(kHelpPage))
+        s.prompts.message(QStringLiteral("Cant find ") + kHelpPage);
+}
+
+QString stationKeyOfLog(const QString& path)
+{
+    const QString name = fileNameOf(path);
+    const int dot = name.indexOf(QLatin1String(".LOG"), 0, Qt::CaseInsensitive);
+    if (dot < 3)
+        return QString();
+    const QString key = name.mid(dot - 3, 3);
+    for (const QChar c : key)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QString();
+    return key;
+}
+
+void mnuLoadBackup_Click(Session& s)
+{
+    const std::optional<QString> chosen = s.prompts.openFile(s.LogsPath, QStringLiteral("*.log"));
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString path = *chosen;
+    s.LoadMode = QStringLiteral("LOG");
+    FormControls& h = s.header();
+    if (LoadBackupLog(s, path)) {
+        UnloadNivoForm(s);
+        ShowBaseLog(s, s.BottleCount);
+        LoadNivoForm(s);
+        h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+        h.setEnabled(QStringLiteral("Command1(2)"), true);
+    } else {
+        h.setText(QStringLiteral("Command1(1)"),
+                  s.ProcNum < 2 ? QStringLiteral("LOAD") : QStringLiteral("NEXT"));
+    }
+    const QString base = s.Holdcfg[1] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
+                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
+    h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
+    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
+
+    // The key names the station's files: only three digits may become it.
+    const QString key = stationKeyOfLog(path);
+    if (key.isEmpty())
+        return;
+    s.Cast3 = key;
+    h.setText(QStringLiteral("Text1(0)"), key);
+}
+
+void createlog_Click(Session& s)
+{
+    s.CreateLogMode = true;
+    s.frmCreateLog.show();
+}
+
+void mnuDisplay_Click(Session& s)
+{
+    s.frmStaList.show();
+}
+
+void mnuEditCfg_Click(Session& s)
+{
+    if (!s.frmEditCfg.loaded)
+        EditCfg_FormLoad(s);
+    s.frmEditCfg.show();
+}
+
+void RestartMainWindow(Session& s)
+{
+    UnloadNivoForm(s);
+    s.frmStaList.hide();
+    SetSampFormDesign(s);
+    s.grid().clearAll();
+    if (FormLoad(s))
+        FormLoadShown(s);
+}
+
+}  // namespace skev

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+
+namespace skev {
+
+struct Session;
+
+// The menu commands of the main window that have no save or load of their own to wait for;
+// no widgets: the window connects them.
+
+// File, "&Print Portrait" (Ctrl+P) and "Print &Landscape" (Ctrl+L): an image of the main
+// window in colour. A printer error is told.
+void mnuPrint_Click(Session& s);
+void mnuLandscape_Click(Session& s);
+
+// The save sequence's printout: portrait, colour; any printer error is passed over.
+void PrintSampleLog(Session& s);
+
+// Help, "Html" and F1: the browser help page. A missing page is told.
+void mnuhtml_Click(Session& s);
+
+// File, "Lo&ad CTDBackup Log": the crew picks a base log (from LogsPath, "*.log"); it is read and
+// shown as the station's log with the default sampling, and its station key (the three digits
+// before ".log") goes into Proc#. No choice does nothing.
+void mnuLoadBackup_Click(Session& s);
+
+// The station key a base log's name carries: the three characters before ".log" (any case) in
+// its file name, when they are digits; empty otherwise.
+QString stationKeyOfLog(const QString& path);
+
+// "Create Log": a log by hand; the hand-made log form is shown.
+void createlog_Click(Session& s);
+
+// "Display Sta List": the station table window (read at start-up) is shown.
+void mnuDisplay_Click(Session& s);
+
+// File, "Edit SKEV.cfg": the configuration editor is loaded (when it is not) and shown, without
+// waiting for it.
+void mnuEditCfg_Click(Session& s);
+
+// The configuration editor's restart: the main window is loaded anew as at program start (its
+// design state, the configuration, lists, grid and station, then the station table), on the same
+// window. The partner columns are unloaded first so that they are loaded afresh.
+void RestartMainWindow(Session& s);
+
+}  // namespace skev

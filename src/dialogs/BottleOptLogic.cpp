@@ -1,0 +1,407 @@
+#include "dialogs/BottleOptLogic.h"
+
+#include "common/Numbers.h"
+#include "common/TextFields.h"
+#include "grid/Colours.h"
+#include "grid/SampleLogLayout.h"
+#include "platform/Prompts.h"
+#include "session/Session.h"
+
+#include <QRegularExpression>
+
+namespace skev {
+
+namespace {
+
+const char* const kDesignCaptions[kBottleSchemes] = {
+    "NORMAL  +ALL SAMPLES",
+    "PRODO   +ALL SAMPLES",
+    "NIVO      +ALL SAMPLES",
+    "NIVO ONLY +SALT SAMPLES",
+    "SALT ONLY",
+    "MISTRIP -NO SAMPLES",
+    "O2 TEST -NO SAMPLES",
+    "SKIP    -NO SAMPLES",
+    "EXTRAS  +ALL SAMPLES",
+    "FUKUSHIMA-ONLY SAMPLES",
+    "ERASE BOTTLE -MOVE OTHERS UP",
+    "INSERT BOTTLE -MOVE OTHERS DOWN",
+    "LEAKY   +ALL SAMPLES",
+    "QUESTIONABLE -T OFF/ALL SAMPLES",
+};
+
+constexpr int kPartnerDepth = 1;
+constexpr int kPartnerCols = 13;
+constexpr int kLastBottle = 24;
+
+QString option(int i) { return indexed(QStringLiteral("Option1"), i); }
+
+bool has(const QString& text, const char* word) { return text.contains(QLatin1String(word)); }
+bool hasNoCase(const QString& text, const char* word) { return upper(text).contains(QLatin1String(word)); }
+
+void paintRow(SampleLog& g, int row, quint32 colour)
+{
+    for (int c = ColNiskin; c <= ColBtlComments; ++c)
+        g.setColour(row, c, colour);
+}
+
+void emptyCells(SampleLog& g, int row, int from, int to, int keep = -1)
+{
+    for (int c = from; c <= to; ++c)
+        if (c != keep)
+            g.setText(row, c, QString());
+}
+
+// The caption, without the scheme's tag, as a word of the comment.
+void addWord(SampleLog& g, int row, const QString& caption, const QString& tag)
+{
+    QString word = trimBlanks(caption);
+    word.remove(tag);
+    word = trimBlanks(word);
+    const QString comment = g.text(row, ColBtlComments);
+    g.setText(row, ColBtlComments, comment.isEmpty() ? word : comment + QLatin1Char(';') + word);
+}
+
+quint32 markColour(const QString& caption, quint32 otherwise)
+{
+    if (has(caption, "MISTRIP"))
+        return colour::Mistrip;
+    if (has(caption, "TEST"))
+        return colour::TestBottle;
+    return otherwise;
+}
+
+void applyProdo(SampleLog& g, int row)
+{
+    const QString comment = g.text(row, ColBtlComments);
+    if (comment.isEmpty())
+        g.setText(row, ColBtlComments, QStringLiteral("PRODO;"));
+    else if (!hasNoCase(comment, "PRODO"))
+        g.setText(row, ColBtlComments, comment + QStringLiteral(";PRODO"));
+    g.setText(row, ColProdo, QStringLiteral("ABC"));
+    g.setColour(row, ColProdo, colour::Prodo);
+}
+
+void applyNivo(Session& s, int row, const QString& caption, int button)
+{
+    SampleLog& g = s.grid();
+    const QString comment = g.text(row, ColBtlComments);
+    if (comment.isEmpty())
+        g.setText(row, ColBtlComments,
+                  button == 3 ? QStringLiteral("NIVO SALTONLY;") : QStringLiteral("NIVO;"));
+    else if (!has(comment, "NIVO"))
+        g.setText(row, ColBtlComments, comment + QStringLiteral(";NIVO"));
+    if (!hasNoCase(caption, "SALT") && !hasNoCase(caption, "ONLY"))
+        return;
+    paintRow(g, row, colour::SaltOnly);
+    for (int c : {ColFlask, ColO2T, ColNuts, ColChl, ColPhyto})
+        g.setText(row, c, QString());
+    s.SavedRow = 0;
+    if (!g.text(row, ColSalt).isEmpty() && row != 1) {
+        // The bottle above takes over the phytoplankton sample this one no longer gives.
+        const int above = row - 1;
+        g.setText(above, ColPhyto, g.text(above, ColSample));
+        g.setCurrent(above, g.col());
+        s.SavedRow = above;
+    }
+}
+
+void applySaltOnly(SampleLog& g, int row, const QString& caption)
+{
+    const QString comment = g.text(row, ColBtlComments);
+    QString out = comment;
+    if (!hasNoCase(caption, "VORT")) {
+        if (comment.isEmpty() || hasNoCase(comment, "SALT"))
+            out = QStringLiteral("SALTONLY;");
+        else
+            out = comment + QStringLiteral(";SALTONLY");
+    } else {
+        const bool vort = hasNoCase(comment, "VORT");
+        const bool only = hasNoCase(comment, "ONLY");
+        if (trimBlanks(comment).isEmpty())
+            out = comment + QStringLiteral("VORT; SALTONLY");
+        else if (!vort && !only)
+            out = comment + QStringLiteral(";VORT; SALTONLY");
+        else if (!vort)
+            out = comment + QStringLiteral(";VORT");
+    }
+    g.setText(row, ColBtlComments, out);
+    emptyCells(g, row, ColFlask, ColO2T);
+    emptyCells(g, row, ColNuts, ColPartner2);
+    paintRow(g, row, colour::SaltOnly);
+}
+
+void applyNoSamples(SampleLog& g, int row, const QString& caption)
+{
+    emptyCells(g, row, ColFlask, ColPartner2);
+    addWord(g, row, caption, QStringLiteral("-NO SAMPLES"));
+    paintRow(g, row, markColour(caption, colour::NoSamples));
+}
+
+void applyChlMax(SampleLog& g, int row, const QString& caption)
+{
+    emptyCells(g, row, ColFlask, ColPartner2, ColChl);
+    addWord(g, row, caption, QStringLiteral("SKIP"));
+    paintRow(g, row, markColour(caption, has(caption, "CHLMAX") ? colour::ChlMax
+                                                                : colour::SchemeMark));
+}
+
+int countDepths(const SampleLog& g)
+{
+    int n = 0;
+    for (int r = 1; r <= kLastBottle; ++r)
+        if (!g.text(r, ColDepth).isEmpty())
+            ++n;
+    return n;
+}
+
+bool isTenMetres(const SampleLog& g, int row)
+{
+    const double d = numericValue(g.text(row, ColDepth));
+    return d > 8 && d < 12;
+}
+
+bool isSccoos(Session& s)
+{
+    return upper(trimBlanks(s.header().text(QStringLiteral("Combo1(2)"))))
+           == QLatin1String("SCCOOS");
+}
+
+// The row a row scheme works on: the end of the selection, made the current row.
+int targetRow(SampleLog& g)
+{
+    const int t = g.rowSel();
+    const int selCol = g.colSel();
+    g.setCurrent(t, g.col());
+    g.setSelectionEnd(t, selCol);
+    return t;
+}
+
+bool eraseRow(Session& s)
+{
+    SampleLog& g = s.grid();
+    SampleLog& p = s.frmNIVO.SampleLog;
+    const int n = countDepths(g);
+    const int t = g.rowSel();
+    // Below the last bottle there are no depths to move up: erasing there would only wipe the
+    // last bottle, so nothing is done.
+    if (t < 1 || t > n)
+        return false;
+    if (s.prompts.ask(QStringLiteral("This will erase the line completely and renumber all "
+                                     "subsequent bottles, OK?  Y/N"),
+                      QStringLiteral("Erase sample bottle?  Y/N?"), Buttons::YesNo, Icon::Critical)
+        != Answer::Yes)
+        return false;
+    targetRow(g);
+    s.BottleCount = n;
+    QStringList depth(kLastBottle + 2), partnerDepth(kLastBottle + 2);
+    for (int r = 1; r <= kLastBottle; ++r) {
+        depth[r] = g.text(r, ColDepth);
+        partnerDepth[r] = p.text(r, kPartnerDepth);
+    }
+    for (int r = t; r <= n - 1; ++r) {
+        g.setText(r, ColDepth, depth[r + 1]);
+        p.setText(r, kPartnerDepth, partnerDepth[r + 1]);
+    }
+    g.setText(n, ColDepth, QString());
+    emptyCells(g, n, ColMrkS, ColBtlComments);
+    for (int c = kPartnerDepth; c < kPartnerCols; ++c)
+        p.setText(n, c, QString());
+    if (t == n)
+        g.setColour(n, ColNuts, colour::Plain);
+
+    for (int r = 1; r <= kLastBottle; ++r) {
+        if (!isTenMetres(g, r))
+            continue;
+        if (!isSccoos(s))
+            g.setText(r, ColPhyto, g.text(r, ColSample));
+        for (int below = r + 1; below <= kLastBottle; ++below)
+            g.setText(below, ColPhyto, QString());
+        break;
+    }
+    for (int r = n; r <= kLastBottle; ++r)
+        emptyCells(g, r, ColSample, ColBtlComments);
+    return true;
+}
+
+bool insertRow(Session& s)
+{
+    SampleLog& g = s.grid();
+    const int n = countDepths(g);
+    const int t = g.rowSel();
+    if (t < 1 || t > n)
+        return false;  // below the last bottle there is nothing to move down
+    if (n >= kLastBottle) {
+        // The last bottle would be pushed into the initials row and lost.
+        s.prompts.message(QStringLiteral("All 24 bottles hold depths: there is no row left to "
+                                         "move the last bottle into, nothing was inserted."),
+                          QStringLiteral("Insert sample bottle?  Y/N?"));
+        return false;
+    }
+    if (s.prompts.ask(QStringLiteral("This will insert a line and renumber all subsequent "
+                                     "bottles, OK?  Y/N"),
+                      QStringLiteral("Insert sample bottle?  Y/N?"), Buttons::YesNo, Icon::Critical)
+        != Answer::Yes)
+        return false;
+    targetRow(g);
+    s.BottleCount = n;
+    QList<QStringList> copy(kLastBottle + 1);
+    for (int r = 1; r <= kLastBottle; ++r)
+        for (int c = 0; c < kSampleCols; ++c)
+            copy[r] << g.text(r, c);
+    LoadCaseFlasks(s);
+
+    for (int k = n; k >= t; --k) {
+        const QString number = QString::number(k + 1);
+        g.setText(k + 1, ColNiskin, number);
+        g.setText(k + 1, ColSample, number);
+        for (int c : {ColDepth, ColMrkT, ColMrkS, ColFlask, ColBtlComments})
+            g.setText(k + 1, c, copy[k][c]);
+        for (int c : {ColSalt, ColNuts, ColChl})
+            g.setText(k + 1, c, number);
+    }
+    g.setText(t, ColNiskin, QString::number(t));
+    g.setText(t, ColSample, QString::number(t));
+
+    int tenMetres = 0;
+    for (int r = 1; r <= kLastBottle && !tenMetres; ++r)
+        if (isTenMetres(g, r))
+            tenMetres = r;
+    if (tenMetres) {
+        for (int r = 1; r < tenMetres; ++r)
+            g.setText(r, ColPhyto, QString());
+        if (!isSccoos(s))
+            g.setText(tenMetres, ColPhyto, QString::number(tenMetres));
+    }
+    ++s.CreatedBottles;
+    return true;
+}
+
+bool applyScheme(Session& s, const QString& caption, int button)
+{
+    SampleLog& g = s.grid();
+    const int row = g.row();
+    switch (bottleSchemeOf(caption)) {
+    case BottleScheme::Prodo: applyProdo(g, row); return true;
+    case BottleScheme::Nivo: applyNivo(s, row, caption, button); return true;
+    case BottleScheme::SaltOnly: applySaltOnly(g, row, caption); return true;
+    case BottleScheme::AllSamples:
+        addWord(g, row, caption, QStringLiteral("+ALL SAMPLES"));
+        return true;
+    case BottleScheme::NoSamples: applyNoSamples(g, row, caption); return true;
+    case BottleScheme::ChlMax: applyChlMax(g, row, caption); return true;
+    case BottleScheme::Erase: return eraseRow(s);
+    case BottleScheme::Insert: return insertRow(s);
+    case BottleScheme::None: return false;
+    }
+    return false;
+}
+
+void setDesign(FormControls& f)
+{
+    f.setText(QStringLiteral("Caption"), QStringLiteral("Select Bottle Sampling Scheme"));
+    for (int i = 0; i < kBottleSchemes; ++i)
+        f.setText(option(i), bottleOptDesignCaption(i));
+    f.setToolTip(option(13), QStringLiteral("O2 Draw Temperature Odd"));
+    f.selectOption(QStringLiteral("Option1"), 0, kBottleSchemes);
+    f.setText(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
+    f.setText(QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+}
+
+}  // namespace
+
+QString bottleOptDesignCaption(int index)
+{
+    if (index < 0 || index >= kBottleSchemes)
+        return QString();
+    return QLatin1String(kDesignCaptions[index]);
+}
+
+BottleScheme bottleSchemeOf(const QString& caption)
+{
+    const QString u = upper(caption);
+    if (u.contains(QLatin1String("PRODO")))
+        return BottleScheme::Prodo;
+    if (caption.contains(QLatin1String("NIVO")))
+        return BottleScheme::Nivo;
+    if (u.contains(QLatin1String("SALT")))
+        return BottleScheme::SaltOnly;
+    if (u.contains(QLatin1String("+ALL")) || u.contains(QLatin1String("ALL SAMP")))
+        return BottleScheme::AllSamples;
+    if (u.contains(QLatin1String("-NO")) || u.contains(QLatin1String("NO SAMP")))
+        return BottleScheme::NoSamples;
+    if (u.contains(QLatin1String("CHLMAX")))
+        return BottleScheme::ChlMax;
+    if (u.contains(QLatin1String("ERASE")))
+        return BottleScheme::Erase;
+    if (u.contains(QLatin1String("INSERT")))
+        return BottleScheme::Insert;
+    return BottleScheme::None;
+}
+
+void frmBottleOpt_Load(Session& s)
+{
+    if (s.frmBottleOpt.loaded)
+        return;
+    FormControls& f = s.frmBottleOpt.controls;
+    setDesign(f);
+    for (int i = 0; i < kBottleSchemes - 1; ++i)
+        f.setVisible(option(i), false);
+    int k = 0;
+    QStringList lines;
+    if (readListLines(s.ProgramPath + QStringLiteral("bottles.txt"), lines)) {
+        for (const QString& line : lines) {
+            if (k >= kBottleSchemes)
+                break;  // the dialog has no button for further schemes
+            f.setVisible(option(k), true);
+            f.setText(option(k), line);
+            ++k;
+        }
+    }
+    s.BottleSchemeCount = k;
+    s.frmBottleOpt.loaded = true;
+}
+
+void frmBottleOpt_OK(Session& s)
+{
+    frmBottleOpt_Load(s);
+    const int active = s.BottleSchemeCount;
+    if (active == 0)
+        return;
+    const int row = s.grid().row();
+    if (row < 1 || row > kLastBottle)
+        return;  // the crew moved off the bottles while the dialog was open
+    const FormControls& f = s.frmBottleOpt.controls;
+    for (int i = 0; i < active; ++i) {
+        if (!f.isChecked(option(i)))
+            continue;
+        if (applyScheme(s, f.text(option(i)), i))
+            s.LogSaved = false;
+        break;
+    }
+    s.frmBottleOpt.hide();
+}
+
+void frmBottleOpt_Cancel(Session& s)
+{
+    s.frmBottleOpt.hide();
+}
+
+void LoadCaseFlasks(Session& s)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch m = leading.match(s.header().text(QStringLiteral("Combo1(4)")));
+    if (!m.hasMatch())
+        return;
+    const int c = m.captured(1).toInt();
+    if (c < 1 || c > 12)
+        return;
+    const int file = c <= 6 ? c : c - 6;
+    QStringList lines;
+    if (!readListLines(s.ProgramPath + QStringLiteral("O2Case0%1.txt").arg(file), lines))
+        return;
+    for (int i = 0; i < lines.size() && i < kLastBottle; ++i)
+        s.FlaskList.set(i + 1, lines[i]);
+}
+
+}  // namespace skev

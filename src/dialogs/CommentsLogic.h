@@ -1,0 +1,19 @@
+#pragma once
+
+namespace skev {
+
+struct Session;
+
+// frmComments: the bottle comment editor. Its opener puts the row's comment into Text1.
+
+// The design texts of the dialog's store (kept where already set).
+void frmComments_Design(Session& s);
+
+// OK: the text box, every "," made ";", into the grid's current cell; the dialog hides. While
+// the current row is not a bottle row nothing changes and the dialog stays open.
+void frmComments_OK(Session& s);
+
+// Cancel: hides the dialog, nothing changes.
+void frmComments_Cancel(Session& s);
+
+}  // namespace skev

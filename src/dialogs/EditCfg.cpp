@@ -1,0 +1,224 @@
+#include "dialogs/EditCfg.h"
+
+#include "common/Numbers.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Config.h"
+#include "session/Session.h"
+
+namespace skev {
+
+namespace {
+
+QString box(int k)
+{
+    return indexed(QStringLiteral("Text1"), k);
+}
+
+// What a first installation shows: the usual names and counters; cruise and ship are the crew's.
+const QStringList& designTexts()
+{
+    static const QStringList texts = {
+        QString(),
+        QStringLiteral("VelaMOR"),
+        QString(),
+        QString(),
+        QStringLiteral("1"),
+        QStringLiteral("001"),
+        QStringLiteral("Q:\\"),
+        QStringLiteral("C:\\SKEV\\"),
+        QStringLiteral("Q:\\Events\\"),
+        QStringLiteral("Q:\\Events\\"),
+        QStringLiteral("SampleCols.txt"),
+        QStringLiteral("CastType.txt"),
+        QStringLiteral("O2Cases.txt"),
+        QStringLiteral("SaltCases.txt"),
+        QStringLiteral("NutRacks.txt"),
+        QStringLiteral("Initials.txt"),
+        QStringLiteral("1A"),
+        QStringLiteral("Q:\\O2\\"),
+        QStringLiteral("24"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("TOLVAN"),
+        QStringLiteral("StationList113.csv"),
+    };
+    return texts;
+}
+
+void setHints(FormControls& f)
+{
+    const QList<QPair<int, const char*>> hints = {
+        {2, "YYMM without shipcode"},
+        {5, "Next Station to load; SKEV willl load 'minus one'"},
+        {7, "SKEV Program path; SKEV works best when fixed at C:\\SKEV but can move as long as "
+            "SKEV.cfg is C:\\SKEV.cfg"},
+        {10, "Edit this file to change the col headers, 17 max"},
+        {18, "12 bottle sampling = 2 salts, no nutrients, all chls, all O2s; 24 = all samples, "
+             "all bottles"},
+        {21, "Enter the last chl vial filled, the chl form routine will add one for the starting "
+             "vial number"},
+        {23, "List of Stations to load for reference sta list table"},
+    };
+    for (const auto& [k, hint] : hints)
+        f.setToolTip(box(k), QLatin1String(hint));
+}
+
+void closeEditor(Session& s)
+{
+    s.frmEditCfg.hide();
+    s.frmEditCfg.loaded = false;
+}
+
+// The file keeps its values by position among its non-blank lines: an empty box (or one with a
+// line break) would move every later value to the wrong line.
+int firstUnfitBox(const FormControls& f)
+{
+    for (int k = 1; k <= kCfgLines; ++k) {
+        const QString t = f.text(box(k));
+        if (trimBlanks(t).isEmpty() || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r')))
+            return k;
+    }
+    return 0;
+}
+
+void UpdateSave(Session& s)
+{
+    const FormControls& f = s.frmEditCfg.controls;
+    if (const int k = firstUnfitBox(f)) {
+        s.prompts.ask(QStringLiteral("\"%1\" must hold one value on one line; every later line of "
+                                     "%2 would move up. Nothing was saved.")
+                          .arg(trimBlanks(EditCfgLabels().at(k)), kConfigPath),
+                      QStringLiteral("Update/Save"), Buttons::Ok, Icon::Warning);
+        return;
+    }
+    QStringList lines;
+    for (int k = 1; k <= kCfgLines; ++k)
+        lines << f.text(box(k));
+    QString error;
+    if (!WriteConfigFile(kConfigPath, lines, &error)) {
+        s.prompts.ask(QStringLiteral("Unable to write to ") + kConfigPath + QLatin1Char(' ') + error,
+                      QStringLiteral("Update/Save"), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    const Answer restart = s.prompts.ask(
+        QStringLiteral("You have to restart the program to load the changes. Restart now? Y/N"),
+        QStringLiteral("Restart Program?"), Buttons::YesNo, Icon::Critical);
+    if (restart != Answer::Yes)
+        return;
+    if (s.restartMainWindow)
+        s.restartMainWindow();
+    closeEditor(s);
+}
+
+void NewCruise(Session& s)
+{
+    FormControls& f = s.frmEditCfg.controls;
+    const QString study = trimBlanks(f.text(box(2)));
+    if (study.isEmpty())
+        return;  // a cleared box names no cruise to set up
+    const Answer a = s.prompts.ask(
+        QStringLiteral("New cruise number entered, setup for a new cruise? Y/N"),
+        QStringLiteral("Reset for new cruise?"), Buttons::YesNoCancel, Icon::Question);
+    if (a != Answer::Yes)
+        return;
+    s.Cruise4 = study.left(4);
+    const QString dataPath = NewCruiseDataPath(f.text(box(6)), s.Cruise4);
+    f.setText(box(6), dataPath);
+    f.setText(box(8), dataPath + QStringLiteral("Events\\"));
+    f.setText(box(9), dataPath + QStringLiteral("Events\\"));
+    f.setText(box(4), QStringLiteral("1"));
+    f.setText(box(5), QStringLiteral("001"));
+    f.setText(box(21), QStringLiteral("0"));
+}
+
+}  // namespace
+
+const QStringList& EditCfgLabels()
+{
+    static const QStringList labels = {
+        QString(),
+        QStringLiteral("Project:"),
+        QStringLiteral("Study:"),
+        QStringLiteral("Ship:"),
+        QStringLiteral("Leg:"),
+        QStringLiteral("Next Sta # (1-75):"),
+        QStringLiteral("Data Path:"),
+        QStringLiteral("SKEV Path:"),
+        QStringLiteral("Event Path:"),
+        QStringLiteral("ATDepth Path:"),
+        QStringLiteral("Sample Col Labels:"),
+        QStringLiteral("CastType File:"),
+        QStringLiteral("O2 Case File:"),
+        QStringLiteral("Salt Cases File:"),
+        QStringLiteral("Nutrient Rack File:"),
+        QStringLiteral("Initials:"),
+        QStringLiteral("Default O2 Case"),
+        QStringLiteral("O2 Box File Path"),
+        QStringLiteral("12 or 24 Btl Sampling:"),
+        QStringLiteral("Last DIC Sample #: "),
+        QStringLiteral("# of pH Check Samples"),
+        QStringLiteral("Last Chl Vial Filled: "),
+        QStringLiteral("Fluorometer: "),
+        QStringLiteral("Sta List : "),
+    };
+    return labels;
+}
+
+void EditCfg_FormLoad(Session& s)
+{
+    FormControls& f = s.frmEditCfg.controls;
+    f.setText(QStringLiteral("Caption"), QStringLiteral("C:\\SKEV\\SKEV.cfg Current Settings"));
+    f.setText(QStringLiteral("Command1(0)"), QStringLiteral("Update/Save"));
+    f.setText(QStringLiteral("Command1(1)"), QStringLiteral("Close Window"));
+    for (int k = 1; k <= kCfgLines; ++k)
+        f.setText(box(k), designTexts().at(k));
+    setHints(f);
+    s.frmEditCfg.loaded = true;
+    if (!fileExists(kConfigPath) || !ReadConfigFile(kConfigPath, s.Holdcfg))
+        return;
+    for (int k = 1; k <= kCfgLines; ++k) {
+        if (s.Holdcfg[k].isEmpty())
+            break;  // the file's lines are all read: the later boxes keep their design texts
+        f.setText(box(k), s.Holdcfg[k]);
+    }
+}
+
+void EditCfg_Command1_Click(Session& s, int index)
+{
+    if (index == 0)
+        UpdateSave(s);
+    else if (index == 1)
+        closeEditor(s);
+}
+
+void EditCfg_Text1_KeyPress(Session& s, int index)
+{
+    if (index == 2)
+        s.CruiseTyped = true;
+}
+
+void EditCfg_Text1_LostFocus(Session& s, int index)
+{
+    if (index == 2 && s.CruiseTyped)
+        NewCruise(s);
+}
+
+QString NewCruiseDataPath(const QString& oldPath, const QString& cruise4)
+{
+    const QString& p = oldPath;
+    const QString year = QStringLiteral("20") + cruise4.left(2);
+    const QString tail = cruise4 + QLatin1Char('\\');
+    if (p.contains(year)) {
+        const int cut = p.endsWith(QLatin1Char('\\')) ? 5 : 4;
+        return p.left(qMax(0, int(p.size()) - cut)) + tail;
+    }
+    // The year folder is expected at position 10, as in "Q:\SHIPS\2018\1802\".
+    const QString oldYear = p.mid(9, 4);
+    if (oldYear.isEmpty())
+        return withBackslash(p) + year + QLatin1Char('\\') + tail;
+    return p.left(p.indexOf(oldYear)) + year + QLatin1Char('\\') + tail;
+}
+
+}  // namespace skev

@@ -1,0 +1,75 @@
+#include "dialogs/EditCfgDialog.h"
+
+#include "app/ControlBinder.h"
+#include "dialogs/EditCfg.h"
+#include "session/Session.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace skev {
+
+EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
+{
+    setObjectName(QStringLiteral("frmEditCfg"));
+    setModal(false);
+    setWindowTitle(QStringLiteral("C:\\SKEV\\SKEV.cfg Current Settings"));
+    auto* layout = new QVBoxLayout(this);
+    auto* boxes = new QGridLayout;
+    for (int k = 1; k <= kCfgLines; ++k) {
+        const QString label = EditCfgLabels().at(k);
+        auto* l = new QLabel(label, this);
+        auto* e = new QLineEdit(this);
+        e->setObjectName(indexed(QStringLiteral("Text1"), k));
+        e->setAccessibleName(label.trimmed());
+        l->setBuddy(e);
+        boxes->addWidget(l, k - 1, 0);
+        boxes->addWidget(e, k - 1, 1);
+        connect(e, &QLineEdit::textEdited, this, [this, k] { EditCfg_Text1_KeyPress(s_, k); });
+        e->installEventFilter(this);
+    }
+    layout->addLayout(boxes);
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(i == 0 ? QStringLiteral("Update/Save") : QStringLiteral("Close Window"), this);
+        b->setObjectName(indexed(QStringLiteral("Command1"), i));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { EditCfg_Command1_Click(s_, i); });
+    }
+    layout->addLayout(buttons);
+    BindControls(s_.frmEditCfg.controls, this);
+    connect(&s_.frmEditCfg.controls, &FormControls::changed, this, [this](const QString& name) {
+        if (name == QLatin1String("Form"))
+            setVisible(s_.frmEditCfg.controls.isVisible(name));
+    });
+    resize(720, 640);
+}
+
+bool EditCfgDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving a box for another control of the program; switching windows is not leaving it.
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const QString name = watched->objectName();
+        const int k = name.mid(6, name.size() - 7).toInt();  // "Text1(k)"
+        EditCfg_Text1_LostFocus(s_, k);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EditCfgDialog::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous() && s_.frmEditCfg.visible)
+        EditCfg_Command1_Click(s_, 1);
+    QDialog::hideEvent(e);
+}
+
+}  // namespace skev

@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+
+namespace skev {
+
+struct Session;
+
+// frmEditCfg: 23 labelled boxes Text1(1)..Text1(23) bound to s.frmEditCfg.controls, with
+// "Update/Save" (Command1(0)) and "Close Window" (Command1(1)). It follows the store's
+// pseudo-control "Form"; closing it by the window's own button is "Close Window".
+class EditCfgDialog : public QDialog {
+    Q_OBJECT
+public:
+    EditCfgDialog(Session& s, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    Session& s_;
+};
+
+}  // namespace skev

@@ -1,0 +1,59 @@
+#include "dialogs/InitialsDialog.h"
+
+#include "dialogs/InitialsLogic.h"
+#include "session/Session.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace skev {
+
+namespace {
+constexpr int kBoxes = 34;
+constexpr int kShownBoxes = 20;  // the others are hidden by design
+}  // namespace
+
+InitialsDialog::InitialsDialog(Session& s, QWidget* parent)
+    : StoreDialog(s.frmInitials, QStringLiteral("frmInitials"), parent), s_(s)
+{
+    setWindowTitle(QStringLiteral("Sample Drawer Initials"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Select one or more intials"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(label);
+    auto* boxes = new QGridLayout;
+    for (int i = 0; i < kBoxes; ++i) {
+        auto* b = new QCheckBox(this);
+        b->setObjectName(indexed(QStringLiteral("Check1"), i));
+        b->setVisible(i < kShownBoxes);
+        boxes->addWidget(b, i % 10, i / 10);
+    }
+    layout->addLayout(boxes);
+    auto* buttons = new QHBoxLayout;
+    const char* captions[] = {"OK", "CANCEL"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QLatin1String(captions[i]), this);
+        b->setObjectName(indexed(QStringLiteral("Command1"), i));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (i == 0)
+                frmInitials_OK(s_);
+            else
+                frmInitials_Cancel(s_);
+        });
+    }
+    layout->addLayout(buttons);
+    bindToStore();
+}
+
+void InitialsDialog::cancel()
+{
+    frmInitials_Cancel(s_);
+}
+
+}  // namespace skev

@@ -1,0 +1,56 @@
+#include "dialogs/InitialsLogic.h"
+
+#include "grid/SampleLogLayout.h"
+#include "session/Session.h"
+
+namespace skev {
+
+namespace {
+
+constexpr int kReadBoxes = 20;  // the boxes the crew can see; the others are never read
+
+void setIfUnset(FormControls& f, const QString& name, const QString& text)
+{
+    if (!f.names().contains(name))
+        f.setText(name, text);
+}
+
+QString check(int i) { return indexed(QStringLiteral("Check1"), i); }
+
+}  // namespace
+
+void frmInitials_Design(Session& s)
+{
+    FormControls& f = s.frmInitials.controls;
+    setIfUnset(f, QStringLiteral("Caption"), QStringLiteral("Sample Drawer Initials"));
+    setIfUnset(f, QStringLiteral("Label1"), QStringLiteral("Select one or more intials"));
+    setIfUnset(f, QStringLiteral("Command1(0)"), QStringLiteral("OK"));
+    setIfUnset(f, QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+}
+
+void frmInitials_OK(Session& s)
+{
+    SampleLog& g = s.grid();
+    if (g.row() != kInitialsRow)
+        return;  // initials belong in the initials row only
+    FormControls& f = s.frmInitials.controls;
+    QStringList picked;
+    for (int i = 0; i < kReadBoxes; ++i)
+        if (f.isChecked(check(i)))
+            picked << f.text(check(i));
+    // A comma in a cell would split the exported csv line.
+    const QString initials = picked.join(QLatin1Char(';')).replace(QLatin1Char(','), QLatin1Char(';'));
+    g.setCurrentText(initials);
+    g.setToolTip(initials);
+    for (int i = 0; i < kReadBoxes; ++i)
+        f.setChecked(check(i), false);
+    s.LogSaved = false;
+    s.frmInitials.hide();
+}
+
+void frmInitials_Cancel(Session& s)
+{
+    s.frmInitials.hide();
+}
+
+}  // namespace skev

@@ -1,0 +1,71 @@
+#include "dialogs/StaListDialog.h"
+
+#include "dialogs/StaList.h"
+#include "session/Session.h"
+
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace skev {
+
+StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
+{
+    setObjectName(QStringLiteral("frmStaList"));
+    setWindowTitle(QStringLiteral("Station List"));
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    QAction* closeForm = bar->addAction(QStringLiteral("&Close Form"));
+    closeForm->setObjectName(QStringLiteral("mnuCloseForm"));
+    layout->setMenuBar(bar);
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("msfStalst"));
+    grid_->setAccessibleName(QStringLiteral("Station list"));
+    grid_->setModel(&s_.frmStaList.SampleLog);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(grid_, 1);
+
+    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(exit, 0, Qt::AlignRight);
+
+    connect(closeForm, &QAction::triggered, this, [this] { StaList_Close(s_); });
+    connect(exit, &QPushButton::clicked, this, [this] { StaList_Close(s_); });
+    connect(&s_.frmStaList.controls, &FormControls::changed, this, [this](const QString& name) {
+        if (name == QLatin1String("Form"))
+            setVisible(s_.frmStaList.controls.isVisible(name));
+    });
+    connect(&s_.frmStaList.SampleLog, &SampleLog::columnWidthChanged, this, [this] { applyWidths(); });
+    resize(640, 720);
+}
+
+void StaListDialog::applyWidths()
+{
+    const SampleLog& g = s_.frmStaList.SampleLog;
+    for (int c = 0; c < g.Cols(); ++c)
+        if (g.colWidth(c) > 0)
+            grid_->setColumnWidth(c, g.colWidth(c) / 15);  // twips at 96 dpi
+}
+
+void StaListDialog::showEvent(QShowEvent* e)
+{
+    applyWidths();
+    QDialog::showEvent(e);
+}
+
+void StaListDialog::hideEvent(QHideEvent* e)
+{
+    // Closed by the window's own button or Escape: the store hears of it.
+    if (!e->spontaneous() && s_.frmStaList.visible)
+        s_.frmStaList.hide();
+    QDialog::hideEvent(e);
+}
+
+}  // namespace skev

@@ -1,0 +1,224 @@
+#include "export/ChlFile.h"
+
+#include "common/Numbers.h"
+#include "common/TextFields.h"
+#include "export/ChlSheet.h"
+#include "export/SampleLogFile.h"
+#include "export/SaveStation.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Config.h"
+#include "session/Session.h"
+
+#include <QLocale>
+
+namespace skev {
+
+namespace {
+
+constexpr int kChlColumn = 9;
+constexpr int kStatusRow = 25;
+constexpr int kStatusCol = 17;
+constexpr int kBaseLogValueColumn = 14;  // voltage channel 2 of the sample's marker
+
+const char* const kDefaultSettings[11] = {
+    "", "", "TOLVAN", "138", "8", "0.00 0.00 0.00 0.00", "0.00 0.00 0.00 0.00", "0.017", "2.075",
+    "", ""};
+
+void appendStatusMark(Session& s, const QString& mark)
+{
+    s.grid().setText(kStatusRow, kStatusCol, s.grid().text(kStatusRow, kStatusCol) + mark);
+}
+
+// The sample field: the Sample cell, or the row number when it holds no number, two wide.
+QString sampleField(const Session& s, int row)
+{
+    QString sample = trimBlanks(s.frmSampForm.SampleLog.text(row, 1));
+    if (numericValue(sample) == 0)
+        sample = QString::number(row);
+    if (sample.size() < 2)
+        sample.prepend(QLatin1Char('0'));
+    return sample;
+}
+
+}  // namespace
+
+QString ChlFilePath(const Session& s)
+{
+    if (s.OfflineMode)
+        return s.ProgramPath + s.CruiseId + QStringLiteral("\\Chl\\CHL") + s.Cast3;
+    return s.DataPath + QStringLiteral("Chl\\CHL") + s.Cast3;
+}
+
+QString ChlFallbackPath(const Session& s)
+{
+    return s.ProgramPath + s.CruiseId + QStringLiteral("CHL") + s.Cast3;
+}
+
+bool HasChlSample(const Session& s, int row)
+{
+    return !s.frmSampForm.SampleLog.text(row, kChlColumn).isEmpty();
+}
+
+void ReadChlVolumes(Session& s, TextList& volumes, bool& found)
+{
+    const QString path = s.ProgramPath + QStringLiteral("chlfiltvol.txt");
+    if (!fileExists(path)) {
+        s.prompts.message(QStringLiteral("Unable to find ") + s.ProgramPath
+                          + QStringLiteral("chlfiltvol.txt file (chl sample volumes)! Using 138ml..."));
+        return;
+    }
+    found = false;
+    const auto lines = readLines(path);
+    if (!lines) {
+        s.prompts.message(QStringLiteral("Can't read ") + path);
+        return;
+    }
+    int entry = 1;
+    for (const QString& line : *lines) {
+        QString value = trimBlanks(line);
+        if (value.isEmpty())
+            continue;
+        // One value per bottle position: lines past the 24th have no bottle.
+        if (entry > 24)
+            break;
+        PadText(value, 3, QStringLiteral("L"), QStringLiteral(" "));
+        volumes.set(entry++, value);
+        found = true;
+    }
+}
+
+TextList ReadChlSettings(Session& s)
+{
+    TextList settings(11);
+    for (int i = 0; i <= 10; ++i)
+        settings.set(i, QString::fromLatin1(kDefaultSettings[i]));
+    const QString path = s.DataPath + QStringLiteral("Chl\\chl.cfg");
+    if (!fileExists(path))
+        return settings;
+    const auto lines = readLines(path);
+    if (!lines) {
+        s.prompts.message(QStringLiteral("Can't read ") + path
+                          + QStringLiteral(", using the default chl settings..."));
+        return settings;
+    }
+    // The file's lines as read; a short file keeps the defaults of the lines it lacks.
+    for (int i = 1; i <= 10 && i <= int(lines->size()); ++i)
+        settings.set(i, lines->at(i - 1));
+    return settings;
+}
+
+QStringList ChlFileLines(const Session& s, const TextList& settings, const TextList& volumes,
+                         bool volumesFound)
+{
+    const FormControls& h = s.frmSampForm.controls;
+    const SampleLog& g = s.frmSampForm.SampleLog;
+    QStringList lines;
+    lines << h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)"));
+    lines << settings[2] << settings[5] << settings[6];
+    int count = 0;
+    for (int row = 1; row <= 24; ++row)
+        count += HasChlSample(s, row) ? 1 : 0;
+    lines << s.Cast3 + QLatin1Char(' ') + numberText(count) + QLatin1Char(' ') + settings[7]
+                 + QLatin1Char(' ') + settings[8];
+
+    for (int row = 1; row <= 24; ++row) {
+        if (!HasChlSample(s, row))
+            continue;
+        const QString sample = sampleField(s, row);
+        QString depth = numberText(roundHalfEven(numericValue(trimBlanks(g.text(row, 2)))));
+        PadText(depth, 5, QStringLiteral("L"), QStringLiteral(" "));
+        const QString volume = volumesFound && numericValue(volumes[row]) != 0 ? volumes[row]
+                                                                                : settings[3];
+        // A sample number beyond the base log's rows has no marker value: the table gives "".
+        const QString baseValue =
+            s.LogData.at(roundHalfEven(numericValue(sample)), kBaseLogValueColumn);
+        lines << QStringLiteral("2  ") + sample + depth + QStringLiteral("  ") + volume
+                     + QLatin1Char(' ') + settings[4] + QStringLiteral("  ") + baseValue;
+    }
+    return lines;
+}
+
+void SaveChlFile(Session& s)
+{
+    SyncStationKey(s);
+    s.ChlOverwritten = false;
+    const QDateTime now = s.clock.now();
+    const QString suffix = QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
+        + QLatin1Char('_') + QLocale::c().toString(now.time(), QStringLiteral("HHmm"));
+
+    // The volumes and settings are read once the crew has said the file may be written.
+    TextList volumes(25);
+    QStringList lines;
+    bool linesBuilt = false;
+    auto buildLines = [&] {
+        if (linesBuilt)
+            return;
+        bool found = false;
+        ReadChlVolumes(s, volumes, found);
+        lines = ChlFileLines(s, ReadChlSettings(s), volumes, found);
+        linesBuilt = true;
+    };
+
+    QString path = ChlFilePath(s);
+    bool onFallback = false;
+    for (;;) {
+        WriteMode mode = WriteMode::Replace;
+        bool replacing = false;
+        QString backup;
+        QString error;
+        bool ok = true;
+        if (fileExists(path)) {
+            const Answer a = s.prompts.ask(
+                path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
+                QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
+            if (a == Answer::Cancel)
+                return;  // nothing written, no sheet, no configuration rewrite
+            if (a == Answer::Yes) {
+                // A backup of the same minute is never overwritten.
+                backup = FreeBackupName(path + suffix, QString());
+                ok = renameFile(path, backup, &error);
+                replacing = ok;
+            } else {
+                mode = WriteMode::Append;
+            }
+        }
+        if (ok)
+            buildLines();
+        if (ok && writeLines(path, lines, mode, &error)) {
+            s.ChlOverwritten = replacing;
+            break;
+        }
+        // The old file comes back when the new one could not be written in its place.
+        if (replacing && !fileExists(path))
+            renameFile(backup, path);
+
+        if (onFallback) {
+            s.prompts.ask(QStringLiteral("Unable to write to ") + path
+                              + QStringLiteral(". The Chl file was NOT saved."),
+                          QStringLiteral("Chl file not saved"), Buttons::Ok, Icon::Critical);
+            s.setStatus(QStringLiteral("Chl file NOT saved"));
+            return;
+        }
+        const Answer a = s.prompts.ask(
+            QStringLiteral("Unable to write to ") + path + QStringLiteral(". ")
+                + QStringLiteral("Fix network path (re-login) then select Retry; Cancel will write locally"),
+            QStringLiteral("Fix network path then retry"), Buttons::RetryCancel, Icon::Critical);
+        if (a != Answer::Retry) {
+            path = ChlFallbackPath(s);
+            onFallback = true;
+        }
+    }
+
+    int count = 0;
+    for (int row = 1; row <= 24; ++row)
+        count += HasChlSample(s, row) ? 1 : 0;
+    s.ChlVial = count;
+    appendStatusMark(s, QStringLiteral("+Chl File"));
+
+    MakeChlSheet(s, volumes);
+    SaveConfig(s);
+}
+
+}  // namespace skev

@@ -1,0 +1,118 @@
+#include "export/ChlSheet.h"
+
+#include "common/Numbers.h"
+#include "export/ChlFile.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/Spreadsheet.h"
+#include "session/Config.h"
+#include "session/Session.h"
+
+#include <QLocale>
+#include <memory>
+
+namespace skev {
+
+namespace {
+
+constexpr int kVialLimit = 32000;
+
+}  // namespace
+
+QString ChlFormPathFor(const Session& s)
+{
+    const QString folder = s.OfflineMode ? s.ProgramPath + s.CruiseId + QStringLiteral("\\Chl\\")
+                                         : s.DataPath + QStringLiteral("Chl\\");
+    return folder + s.Cruise4 + QStringLiteral("ChlForm") + s.Cast3 + QStringLiteral(".xls");
+}
+
+bool MakeChlSheet(Session& s, TextList& volumes)
+{
+    std::unique_ptr<Spreadsheet> own;
+    Spreadsheet* sheet = s.spreadsheet;
+    if (!sheet) {
+        own = makeLibreOfficeSpreadsheet();
+        sheet = own.get();
+    }
+
+    // 1. The application and the template; without them the vials are still numbered.
+    QString problem;
+    const bool started = sheet->start(&problem);
+    const bool opened = started && sheet->openTemplate(kChlFormTemplate, &problem);
+    auto cell = [&](int row, int col, const QString& text) {
+        if (opened)
+            sheet->setCellText(row, col, text);
+    };
+
+    // 2. The station header.
+    const FormControls& h = s.header();
+    const SampleLog& g = s.grid();
+    const QDateTime due = s.clock.now().addSecs(15 * 60);
+    cell(3, 3, h.text(QStringLiteral("Text1(1)")));
+    cell(4, 3, h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)")));
+    cell(5, 3, h.text(QStringLiteral("Combo1(2)")));
+    cell(3, 6, g.text(25, 6).left(3));
+    cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
+    cell(3, 8, QLocale::system().toString(due.time(), QLocale::ShortFormat));
+    cell(3, 10, h.text(QStringLiteral("Text1(0)")));
+    cell(5, 10, s.Holdcfg[22]);
+
+    // 4. The vial counter: a replaced file numbers the station's vials again from where they
+    // began; appending continues after them.
+    const QString last = s.Holdcfg[21];
+    double counter = numericValue(last);
+    if (counter >= kVialLimit) {
+        s.prompts.message(QStringLiteral("The vial count is ") + last
+                          + QStringLiteral("which is too high, correct the SKEV.cfg. Setting vial to 1."));
+        counter = 1;
+    } else if (s.ChlOverwritten) {
+        counter -= s.ChlVial;
+    }
+    // A hand-edited line can never make vial numbers negative.
+    int vial = qMax(0, roundHalfEven(counter));
+
+    // 5. One row per sample.
+    int k = 0;
+    for (int row = 1; row <= 24; ++row) {
+        if (!HasChlSample(s, row))
+            continue;
+        ++k;
+        ++vial;
+        if (numericValue(volumes[row]) == 0)
+            volumes.set(row, QStringLiteral("138"));
+        cell(8 + k, 2, g.text(row, 9));
+        cell(8 + k, 3, numberText(vial));
+        cell(8 + k, 4, volumes[row]);
+        cell(8 + k, 5, QStringLiteral("8"));
+    }
+
+    // 6-7. The counter for the configuration rewrite that follows, and the sheet's name.
+    SetConfigCounter(s, 21, numberText(vial));
+    s.ChlFormPath = ChlFormPathFor(s);
+
+    // 8-11. Print (not offline), save, close, quit: a failing step never keeps the
+    // application from being told to quit.
+    bool saved = false;
+    if (opened) {
+        if (!s.OfflineMode) {
+            sheet->setPageHeaderFooter(QString(), QStringLiteral("SKEVv1110.exe"));
+            QString printError;
+            sheet->print(&printError);  // a printer problem must not cost the saved sheet
+        }
+        saved = sheet->saveAs(s.ChlFormPath, &problem);
+        QString closeError;
+        sheet->close(&closeError);
+    }
+    if (started)
+        sheet->quit();
+
+    // 12.
+    if (saved) {
+        s.grid().setText(25, 17, s.grid().text(25, 17) + QStringLiteral("+Form"));
+        return true;
+    }
+    s.setStatus(QStringLiteral("Chl Form NOT made (") + problem + QStringLiteral("); Chl file saved"));
+    return false;
+}
+
+}  // namespace skev

@@ -1,0 +1,440 @@
+#include "export/StationCsvFile.h"
+
+#include "common/Numbers.h"
+#include "common/TextFields.h"
+#include "export/CastsListFile.h"
+#include "export/ExportFile.h"
+#include "export/NetworkRetryBox.h"
+#include "export/SampleLogFile.h"
+#include "export/SaveStation.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Session.h"
+#include "stationlog/CastEventReaders.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace skev {
+
+namespace {
+
+QString box(const Session& s, const char* name)
+{
+    return s.frmSampForm.controls.text(QLatin1String(name));
+}
+
+QString blanks(int n)
+{
+    return QString(qMax(0, n), QLatin1Char(' '));
+}
+
+QString pad(const QString& text, int width, const char* side = "L", const char* fill = " ")
+{
+    return padded(text, width, QLatin1String(side), QLatin1String(fill));
+}
+
+QString spaced(const QString& text)
+{
+    return QLatin1Char(' ') + text + QLatin1Char(' ');
+}
+
+const QStringList& headerFields()
+{
+    static const QStringList fields = StationCsvHeaderLine().split(QLatin1Char(','));
+    return fields;
+}
+
+// A CTD temperature as the database reads it: "0.000", a blank in front below 10.
+QString temperatureText(const QString& source)
+{
+    const double v = numericValue(source);
+    QString t = formatNumber(v, QStringLiteral("0.000"));
+    if (v < 10)
+        t.prepend(QLatin1Char(' '));
+    PadText(t, 6, QStringLiteral("R"), QStringLiteral("0"));
+    return t;
+}
+
+// The comment as the export writes it and as its words are looked for.
+QString commentText(const QString& cell)
+{
+    return csvField(cell);
+}
+
+enum class Opened { Yes, Cancelled, Failed };
+
+// One export's two files and where the old station csv went, to be put back when the
+// export does not complete.
+struct CsvExport {
+    CsvExport(Session& session, bool isLocal) : s(session), local(isLocal) {}
+    Session& s;
+    bool local;
+    QString dateText, timeText;
+    ExportFile csv, casts;
+    QString csvBackup;
+
+    void restoreCsv()
+    {
+        csv.rollback();
+        if (!csvBackup.isEmpty()) {
+            renameFile(csvBackup, csv.path());
+            csvBackup.clear();
+        }
+    }
+    void rollbackAll()
+    {
+        casts.rollback();
+        restoreCsv();
+    }
+    void reportFailure(const QString& path, const QString& error)
+    {
+        QString text = QStringLiteral("Unable to write to ") + path + QStringLiteral(". ");
+        if (!error.isEmpty())
+            text += QLatin1Char('(') + error + QStringLiteral(") ");
+        text += QStringLiteral("The csv files were not saved.");
+        s.prompts.ask(text, QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+    }
+
+    Opened openStationCsv();
+    Opened openCastsList();
+};
+
+Opened CsvExport::openStationCsv()
+{
+    QString path = StationCsvPath(s, local);
+    bool onFallback = false;
+    for (;;) {
+        QString error;
+        bool ok = true;
+        ExportFile::Mode mode = ExportFile::Mode::Replace;
+        if (fileExists(path)) {
+            const Answer a = s.prompts.ask(
+                path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
+                QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
+            if (a == Answer::Cancel)
+                return Opened::Cancelled;
+            if (a == Answer::Yes) {
+                // A second overwrite within the minute gets a letter instead of failing.
+                const QString backup = FreeBackupName(
+                    StationCsvBackupStem(path, dateText, timeText), QStringLiteral(".skev"));
+                ok = renameFile(path, backup, &error);
+                if (ok)
+                    csvBackup = backup;
+            } else {
+                mode = ExportFile::Mode::Append;
+            }
+        }
+        if (ok && csv.open(path, mode, &error)
+            && (mode == ExportFile::Mode::Append || csv.write({StationCsvHeaderLine()}, &error)))
+            return Opened::Yes;
+        restoreCsv();
+
+        if (local) {
+            reportFailure(path, error);
+            return Opened::Failed;
+        }
+        if (AskNetworkRetry(s.prompts, path) == Answer::Retry)
+            continue;
+        if (onFallback)
+            return Opened::Failed;  // the local name failed too: give up rather than ask forever
+        path = StationCsvFallbackPath(s);
+        onFallback = true;
+    }
+}
+
+Opened CsvExport::openCastsList()
+{
+    QString path = CastsListPath(s, local);
+    bool onFallback = false;
+    for (;;) {
+        QString error;
+        const bool create = !fileExists(path);
+        if (casts.open(path, ExportFile::Mode::Append, &error)
+            && (!create || casts.write({CastsListHeaderLine()}, &error)))
+            return Opened::Yes;
+        casts.rollback();
+
+        if (local) {
+            reportFailure(path, error);
+            return Opened::Failed;
+        }
+        if (AskNetworkRetry(s.prompts, path) == Answer::Retry)
+            continue;
+        if (onFallback)
+            return Opened::Failed;
+        path = CastsListFallbackPath(s);
+        onFallback = true;
+    }
+}
+
+bool exportStationCsvs(Session& s, bool local)
+{
+    // 1-2. The station key, the backup suffix and the paths.
+    SyncStationKey(s);
+    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    CsvExport run(s, local);
+    const QDateTime now = s.clock.now();
+    run.dateText = QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy"));
+    run.timeText = QLocale::c().toString(now.time(), QStringLiteral("HHmm"));
+
+    const QString ctdBase = local ? s.ProgramPath + s.CruiseId + QStringLiteral("\\CTD\\") + s.Cruise4
+            + s.Cast3
+                                  : CtdBasePath(s);
+    QString hdrPath = ctdBase + QStringLiteral(".hdr");
+    QString mrkPath = ctdBase + QStringLiteral(".mrk");
+    const QString navPath = ctdBase + QStringLiteral(".nav");
+    const QString prodoPath = local
+        ? s.ProgramPath + s.CruiseId + QStringLiteral("\\Prodo\\Prd") + s.Cast3
+        : ProdoPath(s);
+
+    // 3-4. The cast events, from nothing but the CTD's files.
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 4; ++col)
+            s.CastEvents.set(row, col, QString());
+    QString totalBottles;
+    if (!local || fileExists(hdrPath))
+        ReadHdrFile(s, hdrPath);
+    if (!local || fileExists(mrkPath))
+        ReadMrkCastEvents(s, mrkPath, navPath, totalBottles);
+
+    // 5. The productivity group of a productivity cast.
+    QString prodoGroup;
+    if (upper(box(s, "Combo1(2)")) == QLatin1String("PRODO") && fileExists(prodoPath)) {
+        TextList prodoFields(16);
+        if (ReadProdoFile(s, prodoPath, prodoFields))
+            prodoGroup = ProdoGroup(prodoFields);
+    }
+
+    // 6-8. Both files open, or neither written.
+    if (run.openStationCsv() != Opened::Yes)
+        return false;
+    if (run.openCastsList() != Opened::Yes) {
+        run.rollbackAll();
+        return false;
+    }
+    const QString prefix = CastsStationPrefix(s);
+
+    // 9. The bottles; the casts line follows row 1, and a row whose Prodo check read the
+    // productivity file.
+    QStringList csvLines, castsLines;
+    for (int row = 1; row <= 24; ++row) {
+        if (s.grid().text(row, 1).isEmpty())
+            continue;
+        csvLines << StationCsvBottleLine(s, row);
+        const bool prodoRead = CheckProdoCastType(s, row, prodoPath, prodoGroup);
+        if (row == 1)
+            castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);
+        if (prodoRead)
+            castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);
+    }
+
+    // 10. A failure now puts both files back as they were.
+    QString error;
+    ExportFile* failed = nullptr;
+    if (!run.csv.write(csvLines, &error))
+        failed = &run.csv;
+    else if (!run.casts.write(castsLines, &error))
+        failed = &run.casts;
+    if (failed) {
+        const QString path = failed->path();
+        run.rollbackAll();
+        run.reportFailure(path, error);
+        return false;
+    }
+    run.csv.close();
+    run.casts.close();
+    s.setStatus(QStringLiteral("Casts & Sta.csvs saved"));
+    return true;
+}
+
+}  // namespace
+
+void IsStandardDepth(const QString& depthText, bool& isStandard)
+{
+    isStandard = false;
+    const int metres = roundHalfEven(numericValue(depthText));
+    static const QList<int> standard = [] {
+        QList<int> d = {0, 1, 10, 20, 30, 50, 75, 100, 125, 150, 200, 250, 300};
+        for (int m = 400; m <= 1600; m += 100)
+            d << m;
+        d << 1800;
+        for (int m = 2000; m <= 7000; m += 200)
+            d << m;
+        return d;
+    }();
+    isStandard = standard.contains(metres);
+}
+
+bool IsStandardDepth(const QString& depthText)
+{
+    bool standard = false;
+    IsStandardDepth(depthText, standard);
+    return standard;
+}
+
+QString StationCsvHeaderLine()
+{
+    return QStringLiteral("Cruise, Line ,Station,Ord_Occ, Event ,  Date_PST   , Time_PST , Nis ,"
+                          "Samp , Depth ,StdLvl,DPTHNT,")
+        + QStringLiteral(" Press , T1degC , T2degC ,  TDC ,  TPI ,  SaltB  ,  Salt1  ,  Salt2  ,"
+                         "  SDC ,  SPI ,")
+        + QStringLiteral("   OxB  ,  Ox1  ,  Ox2  ,  ODC ,  OPI ,")
+        + QStringLiteral("  PO4 , P4DC ,  SIL , SIDC ,  NO2 , N2DC ,  NO3 , N3DC ,  NPI ,  NH3 ,"
+                         " NHDC , NHPI ,  N:P ,")
+        + QStringLiteral(" Chl-a , Phaeo , CPDC , CPPI , %Light ,  C14A  ,  C14B  , C14AVE ,"
+                         "  C14D  , C14DC, C14PI,  Uptake ,")
+        + QStringLiteral("SCIN_DPM-A,SCN%E-A,SCIN_DPM-B,SCN%E-B,SCIN_DPM-D,SCN%E-D,SCINBLNK,"
+                         "SPECACT,")
+        + QStringLiteral("S-thetaB,S-theta1,S-theta2, StDC ,OxSatB ,OxSat1 ,OxSat2 , OxSDC,   "
+                         "PoTB  ,   PoT1  ,   PoT2  , PoTDC,")
+        + QStringLiteral(" DynHtB ,  DynHt , DyHDC,   SVAB  ,    SVA  , SVADC,")
+        + QStringLiteral("RecInd,O2Flsk,O2DrwT, DIC_Btl# ,   DIC    ,    TA    ,")
+        + QStringLiteral("  OxBuM,  Ox1uM,  Ox2uM, OuMDC, OuMPI,")
+        + QStringLiteral(" SKEV Comments           , Additional Comments,     TO_DO");
+}
+
+QString ExportCruiseCode(const Session& s)
+{
+    QString code = upper(box(s, "Text1(1)"));
+    code.remove(QStringLiteral("VELAMOR "));
+    return pad(code, 4, "L", "0");
+}
+
+QString ExportStationText(const QString& sta)
+{
+    const double value = numericValue(sta);
+    if (value > 99 && sta.size() <= 4)
+        return pad(sta, 5, "L", "0");
+    if (sta.size() < 5 && value < 100)
+        return pad(QLatin1Char(' ') + sta, 5, "R", "0");
+    return sta;
+}
+
+QString StationCsvPath(const Session& s, bool local)
+{
+    const QString name = s.Cruise4 + s.Cast3 + QStringLiteral(".csv");
+    return local ? s.ProgramPath + s.CruiseId + QStringLiteral("\\csv\\") + name
+                 : s.DataPath + QStringLiteral("csv\\") + name;
+}
+
+QString StationCsvFallbackPath(const Session& s)
+{
+    return s.ProgramPath + s.CruiseId + QLatin1Char('\\') + s.CruiseId + s.Cast3
+        + QStringLiteral(".csv");
+}
+
+QString StationCsvBackupStem(const QString& path, const QString& date, const QString& hhmm)
+{
+    QString stem = path;
+    stem.replace(QStringLiteral("\\csv\\"), QStringLiteral("\\csv\\bak\\"));
+    return stem + date + QLatin1Char('_') + hhmm;
+}
+
+QString BottleFlags(const QString& prodoCell, const QString& comment)
+{
+    QString flags;
+    if (!trimBlanks(prodoCell).isEmpty())
+        flags += QLatin1Char('P');
+    const QString c = upper(commentText(comment));
+    auto has = [&c](const char* word) { return c.contains(QLatin1String(word)); };
+    if (has("DIC"))
+        flags += QLatin1Char('D');
+    if (has("TEST"))
+        flags += QLatin1Char('T');
+    if (has("NIVO"))
+        flags += QLatin1Char('L');
+    if (has("LEAK") || has("AJAR") || has("QUEST") || has("LANY"))
+        flags += QLatin1Char('Q');
+    if (has("MISTRIP"))
+        flags += QLatin1Char('M');
+    if (has("SKIP"))
+        flags += QLatin1Char('S');
+    if (has("EXTRAS") || has("EXTRA"))
+        flags += QLatin1Char('X');
+    if (has("AJAR") || has("OPEN") || has("LANYARD") || has("LEAK"))
+        flags += QLatin1Char('Q');
+    if (flags.size() < 6)
+        flags = pad(QLatin1Char(' ') + flags, 6, "R", " ");
+    return flags;
+}
+
+int RecordCode(const QString& comment, const QString& drawTemperature)
+{
+    const QString c = upper(commentText(comment));
+    if (c.contains(QLatin1String("EXTRA")) || c.contains(QLatin1String("SKIP"))
+        || c.contains(QLatin1String("TEST")))
+        return 9;
+    if (c.contains(QLatin1String("MISTRIP")))
+        return 5;
+    return numericValue(drawTemperature) > 0 ? 3 : 6;
+}
+
+QString StationCsvBottleLine(const Session& s, int row)
+{
+    const SampleLog& g = s.frmSampForm.SampleLog;
+    QStringList f = headerFields();  // 0-based: f[n - 1] is field n
+    for (QString& field : f)
+        field = blanks(int(field.size()));
+    f[22] = blanks(7);
+    f[90] = blanks(20);
+    f[91] = blanks(10);
+    auto set = [&f](int field, const QString& text) { f[field - 1] = text; };
+
+    const QString depth = g.text(row, 2);
+    const QString comment = g.text(row, 17);
+    const QString draw = g.text(row, 6);
+
+    set(1, spaced(ExportCruiseCode(s)));
+    set(2, spaced(pad(box(s, "Combo1(0)"), 4, "L", "0")));
+    set(3, spaced(ExportStationText(box(s, "Combo1(1)"))));
+    set(4, QStringLiteral("  ") + pad(box(s, "Text1(0)"), 3, "L", "0") + QStringLiteral("  "));
+    set(5, spaced(pad(box(s, "Text1(9)"), 5)));
+    set(6, spaced(pad(trimBlanks(box(s, "Text1(4)")), 11)));
+    set(7, spaced(pad(trimBlanks(box(s, "Text1(5)")), 8)));
+    set(8, spaced(pad(g.text(row, 0), 3, "L", "0")));
+    set(9, spaced(pad(g.text(row, 1), 3, "L", "0")));
+    set(10, pad(depth, 6) + QLatin1Char(' '));
+    set(11, IsStandardDepth(depth) ? QStringLiteral("  OSL ") : blanks(6));
+    set(12, BottleFlags(g.text(row, 11), comment));
+
+    QString temperature = temperatureText(s.LogData.at(row, 5));
+    if (numericValue(temperature) == 0)
+        temperature = temperatureText(g.text(row, 3));
+    set(14, spaced(temperature));
+
+    const QString ctdSalt = s.LogData.at(row, 6);
+    const QString salt = numericValue(ctdSalt) != 0 ? ctdSalt : g.text(row, 4);
+    set(19, spaced(formatNumber(numericValue(salt), QStringLiteral("00.0000"))));
+
+    set(79, QStringLiteral("    ") + QString::number(RecordCode(comment, draw)) + QLatin1Char(' '));
+    set(80, pad(g.text(row, 5), 5) + QLatin1Char(' '));
+    const double drawValue = numericValue(draw);
+    QString drawText = blanks(4);
+    if (drawValue > 0) {
+        drawText = formatNumber(drawValue, QStringLiteral("0.0"));
+        if (drawValue < 10)
+            drawText.prepend(QLatin1Char(' '));
+    }
+    set(81, spaced(drawText));
+    set(82, pad(g.text(row, 12), 10, "R", " "));
+
+    QString c = trimBlanks(commentText(comment));
+    if (c.startsWith(QLatin1Char(';')))
+        c.remove(0, 1);
+    set(90, pad(c, 25, "R", " "));
+    return f.join(QLatin1Char(','));
+}
+
+bool ExportStationCsvs(Session& s, const QString& /*unused*/)
+{
+    return exportStationCsvs(s, false);
+}
+
+bool ExportStationCsvsLocal(Session& s, const QString& /*unused*/)
+{
+    return exportStationCsvs(s, true);
+}
+
+}  // namespace skev

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace skev {
+
+struct Session;
+
+// A per-station laboratory file that is replaced (with a backup of the old one) or appended
+// to at the crew's choice, and written to a fallback name when its folder cannot be written.
+struct StationFileJob {
+    QString path;          // where the file goes first
+    QString fallbackPath;  // where Cancel in the failure box sends it
+    QString backupSuffix;  // added to the old file's name when Yes replaces it
+    // The failure box of the first path; its Retry tries again, Cancel takes the fallback.
+    Answer (*networkBox)(Prompts&, const QString&) = nullptr;
+    QString label;  // "salt file", "O2 box file": the not-saved message names it
+    QStringList lines;
+};
+
+enum class StationFileResult {
+    Written,    // replaced, appended or created
+    Cancelled,  // Cancel to the overwrite question: nothing written
+    Failed,     // not even the fallback could be written; the crew was told
+};
+
+// The existence question (path & " exists! Do you want to overwrite? Y/N/Cancel (No will
+// append)", Yes/No/Cancel, "File(s) Exist!"), the backup rename, the writing, and the
+// Retry/Cancel handling. A write that fails leaves the file as it was (the old file back in
+// place after a replace, an appended file cut back), so a Retry asks the same question again.
+// writtenPath, when given, receives the path that was written.
+StationFileResult WriteStationFile(Session& s, const StationFileJob& job,
+                                   QString* writtenPath = nullptr);
+
+}  // namespace skev

@@ -1,0 +1,228 @@
+#include "grid/GridClicks.h"
+
+#include "common/Numbers.h"
+#include "grid/Colours.h"
+#include "grid/SampleLogLayout.h"
+#include "session/Session.h"
+#include "stationlog/InsuranceLog.h"
+
+namespace skev {
+
+namespace {
+
+constexpr int kLastBottleRow = 24;
+constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle number used
+
+bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+
+// The last bottle number of a DIC/pH cell: "41/42" (two samples) is 42, so the next number
+// handed out never repeats one already drawn.
+QString lastDicNumber(const QString& cell)
+{
+    return trimBlanks(cell.section(QLatin1Char('/'), -1));
+}
+
+// A spare flask is offered only while no bottle of the log holds it yet: pasted once, the
+// next empty Flask cell takes its own flask from the case.
+bool flaskInUse(const SampleLog& g, const QString& flask)
+{
+    for (int r = 1; r <= kLastBottleRow; ++r)
+        if (g.text(r, ColFlask) == flask)
+            return true;
+    return false;
+}
+
+// A flask or Prodo value picked up by a double-click goes into the cell clicked next.
+// Returns true when it did (the cell action ends there).
+bool paste(Session& s)
+{
+    SampleLog& g = s.grid();
+    if (s.GridClip.isEmpty() || g.row() >= kInitialsRow || g.col() < ColFlask || g.col() > ColPartner2)
+        return false;
+    // A column title click selects down to the initials row: that is no cell to paste into,
+    // so the clip waits for a bottle cell.
+    if (!isBottleRow(g.rowSel()))
+        return false;
+    g.setCurrent(g.rowSel(), g.colSel());
+    const int row = g.row(), col = g.col();
+    const QString cell = g.text(row, col);
+    if (col == ColFlask && !cell.isEmpty()) {
+        g.setText(s.GridClipRow, s.GridClipCol, cell);
+        g.setText(row, col, s.GridClip);
+        g.setCurrent(s.GridClipRow, s.GridClipCol);
+    } else if (col == ColFlask) {
+        g.setText(row, col, s.GridClip);
+    } else if (col == ColProdo && cell.isEmpty()) {
+        g.setColour(row, col, colour::Prodo);
+        g.setText(row, col, s.GridClip);
+        const QString comment = g.text(row, ColBtlComments);
+        // A comment that names the productivity bottle already keeps the crew's other words.
+        if (comment.isEmpty())
+            g.setText(row, ColBtlComments, QStringLiteral("Prodo"));
+        else if (!comment.contains(QLatin1String("Prodo"), Qt::CaseInsensitive))
+            g.setText(row, ColBtlComments, comment + QStringLiteral(";Prodo"));
+        s.frmNIVO.SampleLog.setText(row, ColProdo, QStringLiteral("X"));
+        g.setCurrent(row, ColBtlComments);
+    } else if (col == ColO2T && !cell.isEmpty()) {
+        WriteInsuranceLog(s, row);
+        g.setCurrent(row, ColO2T);
+    } else {
+        g.setText(row, col, s.GridClip);
+    }
+    s.GridClip.clear();
+    return true;
+}
+
+void fillFlask(Session& s, bool press)
+{
+    SampleLog& g = s.grid();
+    const int row = g.row();
+    if (!press) {
+        g.setText(row, ColFlask, s.FlaskList[row]);
+        return;
+    }
+    if (!s.SpareFlask.isEmpty() && !flaskInUse(g, s.SpareFlask))
+        g.setText(row, ColFlask, s.SpareFlask);
+    else
+        g.setText(row, ColFlask, s.FlaskList[row]);
+}
+
+// Stepping onto an empty O2 T cell saves the bottle entered before it in the insurance log.
+void stepToO2Temp(Session& s)
+{
+    SampleLog& g = s.grid();
+    const int row = g.row();
+    if (row == kInitialsRow) {
+        WriteInsuranceLog(s, s.SavedRow);
+        g.setCurrent(kInitialsRow, ColO2T);
+        return;
+    }
+    s.SavedRow = row;
+    WriteInsuranceLog(s, row - 1);  // row 1 writes row 0: the station's file is started
+}
+
+void fillFromSample(SampleLog& g, const QString& suffix = QString())
+{
+    // After a column title click the selection ends on the initials row, whose cells hold
+    // the drawers' initials: they are not overwritten with a sample number.
+    if (!isBottleRow(g.rowSel()))
+        return;
+    g.setCurrent(g.rowSel(), g.colSel());
+    g.setCurrentText(g.text(g.row(), ColSample) + suffix);
+}
+
+}  // namespace
+
+GridEditWatch::GridEditWatch(Session& s) : s_(s), before_(snapshot()) {}
+
+GridEditWatch::~GridEditWatch()
+{
+    if (snapshot() != before_)
+        s_.LogSaved = false;
+}
+
+QVector<QString> GridEditWatch::snapshot() const
+{
+    QVector<QString> cells;
+    for (const SampleLog* g : {&s_.frmSampForm.SampleLog, &s_.frmNIVO.SampleLog}) {
+        cells.reserve(cells.size() + g->Rows() * g->Cols());
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                cells << g->text(r, c) + QChar(0x1F) + QString::number(g->colour(r, c));
+    }
+    return cells;
+}
+
+void SelectGridCell(Session& s, int row, int col)
+{
+    SampleLog& g = s.grid();
+    if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
+        return;
+    if (row == 0) {
+        g.setCurrent(1, col);
+        g.setSelectionEnd(kInitialsRow, col);
+    } else {
+        g.setCurrent(row, col);
+    }
+}
+
+void SampleLog_CellAction(Session& s, bool press)
+{
+    SampleLog& g = s.grid();
+    if (g.row() < 1 || g.row() > kInitialsRow || g.col() < 0 || g.col() >= kSampleCols)
+        return;
+    if (paste(s))
+        return;
+
+    const int row = g.row(), col = g.col();
+    const QString cell = g.text(row, col);
+    if (col == ColDicPh) {
+        // The initials row holds initials, not a bottle number for the configuration.
+        if (isBottleRow(row) && !trimBlanks(cell).isEmpty()) {
+            s.LastDicNum = lastDicNumber(cell);
+            s.Holdcfg.set(kDicLine, s.LastDicNum);
+        }
+        return;
+    }
+    if (col == ColFlask && cell.isEmpty() && isBottleRow(row))
+        fillFlask(s, press);
+    if (col == ColO2T && cell.isEmpty())
+        stepToO2Temp(s);
+    if (row == kInitialsRow)
+        return;
+
+    switch (col) {
+    case ColPhyto:
+        if (cell.isEmpty())
+            g.setText(row, col, g.text(row, ColSample));
+        return;
+    case ColBtlComments:
+        g.setToolTip(QStringLiteral("Double-click a comments field to append/edit a comment."));
+        return;
+    case ColSalt: {
+        const double value = numericValue(cell);
+        if (value != s.SaltCounter) {
+            s.SaltCounter = roundHalfEven(value);
+            return;
+        }
+        if (cell.isEmpty())
+            fillFromSample(g);
+        return;
+    }
+    case ColNuts:
+    case ColProdo:
+    case ColVort:
+    case ColPda:
+    case ColPartner1:
+    case ColPartner2:
+        if (cell.isEmpty())
+            fillFromSample(g, col == ColProdo ? QStringLiteral("ABC") : QString());
+        return;
+    default:
+        return;
+    }
+}
+
+void SampleLog_MouseDown(Session& s, int row, int col)
+{
+    const SampleLog& g = s.grid();
+    if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
+        return;
+    GridEditWatch watch(s);
+    SelectGridCell(s, row, col);
+    SampleLog_CellAction(s, true);
+}
+
+void SampleLog_Click(Session& s)
+{
+    GridEditWatch watch(s);
+    SampleLog_CellAction(s, false);
+}
+
+void SampleLog_RightPress(Session& s)
+{
+    if (s.grid().col() == ColDicPh)
+        s.frmAddDICpH.show();
+}
+
+}  // namespace skev

@@ -1,0 +1,237 @@
+#include "grid/GridDoubleClicks.h"
+
+#include "common/Numbers.h"
+#include "common/TextFields.h"
+#include "grid/Colours.h"
+#include "grid/GridClicks.h"
+#include "grid/SampleLogLayout.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "session/Session.h"
+#include "stationlog/InsuranceLog.h"
+
+#include <QLocale>
+
+namespace skev {
+
+namespace {
+
+constexpr int kLastBottleRow = 24;
+constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle number used
+
+bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+
+bool twelveBottleMode(Session& s)
+{
+    return s.header().isChecked(QStringLiteral("mnuBtl12"));
+}
+
+QString numberString(double v)
+{
+    return trimBlanks(numberText(v));
+}
+
+void writeFailed(Session& s, const QString& path)
+{
+    s.prompts.message(QStringLiteral("Unable to write to ") + path);
+}
+
+// Rule 2: the DIC/pH bottle numbers of a bottle.
+void numberDicBottle(Session& s)
+{
+    SampleLog& g = s.grid();
+    const int row = g.rowSel();
+    const QString cell = g.text(row, ColDicPh);
+    QString comment = g.text(row, ColBtlComments);
+    const double last = numericValue(s.Holdcfg[kDicLine]);
+    if (!cell.isEmpty()) {
+        const Answer a = s.prompts.ask(QStringLiteral("Erase bottle entry? Y/N - No will add a sample"),
+                                       QStringLiteral("Yes to clear the cell; No to add"),
+                                       Buttons::YesNo);
+        if (a == Answer::Yes) {
+            const double back = cell.contains(QLatin1Char('/')) ? 2 : 1;
+            s.Holdcfg.set(kDicLine, numberString(last - back));
+            // The numbers handed out next follow the configuration again.
+            s.LastDicNum = s.Holdcfg[kDicLine];
+            g.setText(row, ColDicPh, QString());
+            comment.remove(QStringLiteral(";2xDIC"));
+            comment.remove(QStringLiteral(";DIC"));
+        } else {
+            const QString next = numberString(last + 1);
+            s.Holdcfg.set(kDicLine, next);
+            g.setText(row, ColDicPh, cell + QLatin1Char('/') + next);
+            comment.replace(QStringLiteral(";DIC"), QStringLiteral(";2xDIC"));
+            s.LastDicNum = next;
+        }
+    } else {
+        const QString next = numberString(last + 1);
+        s.Holdcfg.set(kDicLine, next);
+        g.setText(row, ColDicPh, next);
+        if (!comment.contains(QLatin1String("DIC")))
+            comment += QStringLiteral(";DIC");
+        // The DIC/pH dialog offers the number after this one, not one already used.
+        s.LastDicNum = next;
+    }
+    comment.replace(QStringLiteral(";;"), QStringLiteral(";"));
+    comment.replace(QStringLiteral(";DIC;DIC"), QStringLiteral(";DIC"));
+    g.setText(row, ColBtlComments, comment);
+    g.setCurrent(row, ColBtlComments);
+}
+
+// Rule 4: a Flask or Prodo cell is picked up for the next paste.
+void pickUp(Session& s)
+{
+    SampleLog& g = s.grid();
+    g.setCurrent(g.rowSel(), g.colSel());
+    const int row = g.row(), col = g.col();
+    s.GridClip = g.text(row, col);
+    s.SavedRow = s.GridClipRow = row;
+    s.SavedCol = s.GridClipCol = col;
+    g.setText(row, col, QString());
+    if (col != ColProdo)
+        return;  // the flask waits in the clip for the next paste
+    if (row == kInitialsRow) {
+        s.frmInitials.show();  // the old initials are in the clip
+        return;
+    }
+    if (!isBottleRow(row))
+        return;
+    QString comment = g.text(row, ColBtlComments);
+    if (!s.GridClip.isEmpty()) {
+        // Unmark the productivity bottle. The marks are written "Prodo" and "PRODO": both go.
+        g.setColour(row, col, colour::Plain);
+        if (upper(comment) == QLatin1String("PRODO")) {
+            comment.clear();
+        } else if (upper(comment).contains(QLatin1String("PRODO"))) {
+            comment.remove(QStringLiteral("Prodo,"), Qt::CaseInsensitive);
+            comment.remove(QStringLiteral("Prodo"), Qt::CaseInsensitive);
+        }
+        g.setText(row, ColBtlComments, comment);
+        s.frmNIVO.SampleLog.setText(row, ColProdo, QString());
+    } else {
+        g.setColour(row, col, colour::Prodo);
+        g.setText(row, col, QStringLiteral("XXX"));
+        g.setText(row, ColBtlComments,
+                  comment.isEmpty() ? QStringLiteral("PRODO") : comment + QStringLiteral(";PRODO"));
+        s.frmNIVO.SampleLog.setText(row, ColProdo, QStringLiteral("X"));
+    }
+}
+
+void askEntryOrder(Session& s, const QString& text, const QString& title, bool trip)
+{
+    if (s.prompts.ask(text, title, Buttons::YesNo) == Answer::Yes)
+        s.O2TripOrder = trip;
+}
+
+void openComments(Session& s)
+{
+    SampleLog& g = s.grid();
+    // The comment editor is for the bottles: a title double-click selects down to the
+    // initials row, whose comment cell is the save status.
+    if (!isBottleRow(g.rowSel()))
+        return;
+    g.setCurrent(g.rowSel(), g.col());
+    QString text = g.text(g.row(), ColBtlComments);
+    if (!text.endsWith(QLatin1Char(';')))
+        text += QLatin1Char(';');
+    s.frmComments.controls.setText(QStringLiteral("Text1"), text);
+    s.frmComments.show();
+}
+
+void runRules(Session& s)
+{
+    SampleLog& g = s.grid();
+    const int row = g.row(), col = g.col();
+    const int selRow = g.rowSel(), selCol = g.colSel();
+    if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
+        return;
+
+    if ((selRow == kInitialsRow || selRow == 0) && selCol == ColFlask) {
+        SaveFlaskFile(s);
+    } else if (isBottleRow(selRow) && selCol == ColDicPh) {
+        numberDicBottle(s);
+    } else if (isBottleRow(row) && (col == ColNiskin || col == ColSample)) {
+        s.frmBottleOpt.show();
+    } else if (selCol == ColFlask || selCol == ColProdo) {
+        pickUp(s);
+    } else if (isBottleRow(selRow) && selCol == ColPhyto) {
+        g.setCurrent(selRow, selCol);
+        s.SavedRow = selRow;
+        s.SavedCol = selCol;
+        g.setText(selRow, selCol, QString());
+    } else if (selCol == ColO2T && row == 1 && !s.O2TripOrder) {
+        askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in trip order (deep to shallow)? Y/N"),
+                      QStringLiteral("Deep>Shallow key-entry order?"), true);
+    } else if (selCol == ColO2T && isBottleRow(row) && row >= 2 && s.O2TripOrder) {
+        askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in reverse order (shallow to deep)? Y/N"),
+                      QStringLiteral("Shallow>Deep key-entry order?"), false);
+    } else if (row == kInitialsRow && col >= ColO2T) {
+        if (col == ColO2T && g.text(row, col).isEmpty()) {
+            WriteInsuranceLog(s, s.SavedRow);
+            g.setCurrent(kInitialsRow, ColO2T);
+        }
+        s.frmInitials.show();
+    } else if (col == ColBtlComments) {
+        openComments(s);
+    } else if (col == ColSalt && twelveBottleMode(s)) {
+        s.SaltCounter += 1;
+        g.setText(row, col, formatNumber(s.SaltCounter, QStringLiteral("00")));
+    } else {
+        // The initials row is the drawers' record: a double-click does not clear it.
+        if (!isBottleRow(selRow))
+            return;
+        g.setCurrent(selRow, selCol);
+        if (!g.currentText().isEmpty() && selCol < ColBtlComments)
+            g.setCurrentText(QString());
+    }
+}
+
+}  // namespace
+
+void SaveFlaskFile(Session& s)
+{
+    const Answer a = s.prompts.ask(QStringLiteral("Do you want to save the flask changes to files? Y/N"),
+                                   QStringLiteral("Update Flask File?"), Buttons::YesNo);
+    if (a != Answer::Yes)
+        return;
+    const QString c = padded(s.header().text(QStringLiteral("Combo1(4)")), 2, QStringLiteral("L"),
+                             QStringLiteral("0"));
+    const QString path = s.ProgramPath + QStringLiteral("O2Case") + c + QStringLiteral(".txt");
+    // The case box is typed into: a text that would leave the program folder names no file.
+    static const QString kNotInName = QStringLiteral("\\/:*?\"<>|");
+    for (const QChar ch : c) {
+        if (kNotInName.contains(ch) || ch < QLatin1Char(' ')) {
+            writeFailed(s, path);
+            return;
+        }
+    }
+    if (fileExists(path)) {
+        const QDateTime now = s.clock.now();
+        QString backup = path + QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
+                         + QLocale::c().toString(now.time(), QStringLiteral("HHmmss"));
+        // Every earlier copy is kept: a taken name gets one more "a".
+        while (fileExists(backup))
+            backup += QLatin1Char('a');
+        if (!renameFile(path, backup)) {
+            writeFailed(s, path);
+            return;
+        }
+    }
+    const SampleLog& g = s.grid();
+    QStringList lines;
+    for (int r = 1; r <= kLastBottleRow; ++r) {
+        const QString flask = g.text(r, ColFlask);
+        lines << (flask.isEmpty() ? s.FlaskList[r] : flask);
+    }
+    if (!writeLinesAtomic(path, lines))
+        writeFailed(s, path);
+}
+
+void SampleLog_DblClick(Session& s)
+{
+    GridEditWatch watch(s);
+    runRules(s);
+}
+
+}  // namespace skev

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace skev {
+
+// The printed sample log: an image of a window on one page of the default printer, in colour.
+// When the environment setting SKEV_PRINT_TO_PDF names a file, the page goes to that PDF file
+// instead (machines without a printer, tests).
+enum class PageOrientation { Portrait = 1, Landscape = 2 };
+
+// Prints the image of the widget scaled to fit the page. The empty text when the page was
+// printed, else what went wrong (no printer, the file or printer could not be opened).
+QString printWidgetImage(QWidget* widget, PageOrientation orientation);
+
+// The PDF file prints go to ("" when they go to the printer).
+QString printToPdfFile();
+
+}  // namespace skev

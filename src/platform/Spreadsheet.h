@@ -1,0 +1,48 @@
+#pragma once
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The few steps of spreadsheet automation the chlorophyll sheet needs. Paths are program paths
+// ("C:\SKEV\ChlFormMaster.xls"); cells are (row, column) from 1, and every value is plain text.
+namespace skev {
+
+class Spreadsheet {
+public:
+    virtual ~Spreadsheet() = default;
+    // Each step that can fail says why in error.
+    virtual bool start(QString* error) = 0;
+    virtual bool openTemplate(const QString& path, QString* error) = 0;  // its first sheet
+    virtual void setCellText(int row, int col, const QString& text) = 0;
+    virtual void setPageHeaderFooter(const QString& centerHeader, const QString& centerFooter) = 0;
+    virtual bool print(QString* error) = 0;  // one copy on the default printer
+    virtual bool saveAs(const QString& path, QString* error) = 0;  // in the .xls format
+    virtual bool close(QString* error) = 0;
+    virtual void quit() = 0;
+};
+
+// LibreOffice Calc, run headless in a process of its own for each sheet (with a time-out).
+std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet();
+
+// For tests: remembers every call and the cells, and fails the steps it is told to.
+class RecordingSpreadsheet : public Spreadsheet {
+public:
+    bool start(QString* error) override;
+    bool openTemplate(const QString& path, QString* error) override;
+    void setCellText(int row, int col, const QString& text) override;
+    void setPageHeaderFooter(const QString& centerHeader, const QString& centerFooter) override;
+    bool print(QString* error) override;
+    bool saveAs(const QString& path, QString* error) override;
+    bool close(QString* error) override;
+    void quit() override;
+
+    QString cell(int row, int col) const { return cells.value({row, col}); }
+
+    QStringList calls;  // "start", "open <path>", "header <h>|footer <f>", "print", ...
+    QMap<QPair<int, int>, QString> cells;
+    bool failStart = false, failOpen = false, failPrint = false, failSave = false;
+};
+
+}  // namespace skev

@@ -1,0 +1,196 @@
+#include "platform/ScriptedPrompts.h"
+#include "session/Session.h"
+#include "stationlog/PathPicker.h"
+#include "support/SessionFixture.h"
+
+#include <QTest>
+
+using namespace skev;
+using namespace skev::test;
+
+namespace {
+
+// A cruise whose base log of station 045 lies in its LOGS folder, with a subfolder beside it.
+struct Picker {
+    Picker()
+    {
+        d.mkdir("Q:\\2611\\LOGS\\old");
+        d.mkdir("C:\\SKEV");
+        d.writeLines("Q:\\2611\\LOGS\\2611045.log",
+                     {" 0,10:00:00,,,,,,2611,080.0 060.0,1,AB,ROS",
+                      " 1,31-Dec-2026 09:00:00,,,500.2,8.1234,34.1234",
+                      " 2,31-Dec-2026 09:10:00,,,100.0,12.0004,33.5005",
+                      " 3,31-Dec-2026 09:20:00,,,10.1,15.5,33.2"});
+        d.writeLines("Q:\\2611\\LOGS\\notes.log", {"x"});
+        d.writeLines("Q:\\2611\\LOGS\\readme.txt", {"x"});
+        s.Cruise4 = s.CruiseId = "2611";
+        s.ProgramPath = "C:\\SKEV\\";
+        s.DataPath = "Q:\\2611\\";
+        s.LogsPath = "Q:\\2611\\LOGS\\";
+        s.Cast3 = "007";
+        s.ProcNum = 7;
+        s.CreateLogMode = true;
+        s.LogSaved = true;
+        s.header().setText("Text1(0)", "007");
+        s.frmSampForm.hide();
+        s.frmCreateLog.show();
+        pathform::Form_Load(s);
+        s.frmPath.show();
+    }
+    FormControls& f() { return s.frmPath.controls; }
+    TempDrives d;
+    TestSession t;
+    Session& s = t.s;
+};
+
+}  // namespace
+
+class TestPathPicker : public QObject {
+    Q_OBJECT
+private slots:
+    void listsOpenAtTheDataPath();
+    void foldersOnlyFromTheListing();
+    void fileClickSetsDataPathAtOnce();
+    void okayWithBaseLogLoadsItsStation();
+    void okayRefusesANameWithoutStation();
+    void okayWithoutFileSetsTheDataPathBox();
+    void missingDataPathIsTold();
+    void stationOfLogName_data();
+    void stationOfLogName();
+};
+
+void TestPathPicker::listsOpenAtTheDataPath()
+{
+    Picker p;
+    QVERIFY(p.f().items("Drive1").contains("C:"));
+    QVERIFY(p.f().items("Drive1").contains("Q:"));
+    QCOMPARE(p.f().text("Drive1"), QString("Q:"));
+    QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
+    QCOMPARE(p.f().items("Dir1"), QStringList{"LOGS"});
+    QCOMPARE(p.f().text("Label1"),
+             QString("Select a new datapath         OR        Select a .log file to load"));
+    QCOMPARE(p.f().toolTip("Command1(0)"), QString("Saves and changes destination Data Directory"));
+    QVERIFY(pathform::Dir1_Open(p.s, "LOGS"));
+    QCOMPARE(p.f().items("File1"), (QStringList{"2611045.log", "notes.log"}));
+    QVERIFY(pathform::Dir1_Open(p.s, ".."));
+    QVERIFY(pathform::Dir1_Open(p.s, ".."));
+    QCOMPARE(p.f().text("Dir1"), QString("Q:\\"));
+    QVERIFY(pathform::Dir1_Open(p.s, ".."));  // the root stays
+    QCOMPARE(p.f().text("Dir1"), QString("Q:\\"));
+    QVERIFY(p.t.prompts.asked().isEmpty());
+}
+
+void TestPathPicker::foldersOnlyFromTheListing()
+{
+    Picker p;
+    for (const char* name : {"..\\..", "LOGS\\old", "nothere"}) {
+        p.t.prompts.clear();
+        QVERIFY(!pathform::Dir1_Open(p.s, QString::fromLatin1(name)));
+        QCOMPARE(p.t.prompts.texts(),
+                 QStringList{"Can't find Q:\\2611\\" + QString::fromLatin1(name)
+                             + "\\, fix/find and rerun..."});
+        QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
+    }
+    p.t.prompts.clear();
+    QVERIFY(!pathform::Dir1_Change(p.s, "Q:\\gone"));
+    QCOMPARE(p.t.prompts.texts(), QStringList{"Can't find Q:\\gone\\, fix/find and rerun..."});
+    QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
+}
+
+void TestPathPicker::fileClickSetsDataPathAtOnce()
+{
+    Picker p;
+    pathform::Dir1_Open(p.s, "LOGS");
+    pathform::File1_Click(p.s, "elsewhere.log");  // not listed: nothing
+    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\"));
+    pathform::File1_Click(p.s, "2611045.log");
+    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\LOGS\\"));
+    pathform::Command1_Click(p.s, 1);
+    QVERIFY(!p.s.frmPath.visible);
+    QVERIFY(p.s.frmCreateLog.visible);
+    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\LOGS\\"));
+    QCOMPARE(p.s.Cast3, QString("007"));
+}
+
+void TestPathPicker::okayWithBaseLogLoadsItsStation()
+{
+    Picker p;
+    pathform::Dir1_Open(p.s, "LOGS");
+    pathform::File1_Click(p.s, "2611045.log");
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(p.s.Cast3, QString("045"));
+    QCOMPARE(p.s.ProcNum, 45);
+    QCOMPARE(p.s.LogsPath, QString("Q:\\2611\\LOGS\\"));
+    QCOMPARE(p.s.header().text("Text1(0)"), QString("045"));
+    QVERIFY(!p.s.LogSaved);
+    QVERIFY(p.s.BaseLogLoaded);
+    QVERIFY(!p.s.CreateLogMode);
+    QCOMPARE(p.s.BottleCount, 3);
+    QCOMPARE(p.s.grid().text(1, 2), QString("500.2"));
+    QCOMPARE(p.s.grid().text(3, 2), QString("10.1"));
+    QCOMPARE(p.s.status(5), QString("Loading CTDatDepth info..."));
+    QVERIFY(!p.s.frmPath.visible);
+    QVERIFY(!p.s.frmCreateLog.visible);
+    QVERIFY(p.s.frmSampForm.visible);
+}
+
+void TestPathPicker::okayRefusesANameWithoutStation()
+{
+    Picker p;
+    pathform::Dir1_Open(p.s, "LOGS");
+    pathform::File1_Click(p.s, "notes.log");
+    p.t.prompts.clear();
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(p.t.prompts.texts(),
+             QStringList{"Q:\\2611\\LOGS\\notes.log is not a base log: its name must end in the "
+                         "three digits of the station and .log"});
+    QCOMPARE(p.s.Cast3, QString("007"));
+    QCOMPARE(p.s.LogsPath, QString("Q:\\2611\\LOGS\\"));
+    QVERIFY(p.s.LogSaved);
+    QVERIFY(p.s.frmPath.visible);
+}
+
+void TestPathPicker::okayWithoutFileSetsTheDataPathBox()
+{
+    Picker p;
+    pathform::Dir1_Open(p.s, "LOGS");
+    pathform::Dir1_Open(p.s, "old");
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(p.s.frmCreateLog.controls.text("Text2(4)"), QString("Q:\\2611\\LOGS\\old\\"));
+    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\LOGS\\old\\"));
+    QVERIFY(!p.s.frmPath.visible);
+    QVERIFY(p.s.frmCreateLog.visible);
+    QCOMPARE(p.s.Cast3, QString("007"));
+}
+
+void TestPathPicker::missingDataPathIsTold()
+{
+    Picker p;
+    p.s.DataPath = "Q:\\1999\\";
+    p.t.prompts.clear();
+    pathform::Form_Load(p.s);
+    QCOMPARE(p.t.prompts.texts(), QStringList{"Can't find Q:\\1999\\, fix/find and rerun..."});
+    QCOMPARE(p.f().text("Dir1"), QString("Q:\\"));
+    QCOMPARE(p.f().items("Dir1"), QStringList{"2611"});
+}
+
+void TestPathPicker::stationOfLogName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("station");
+    QTest::newRow("base log") << "2611045.log" << "045";
+    QTest::newRow("upper case") << "2611045.LOG" << "045";
+    QTest::newRow("no digits") << "abcdefg.log" << "";
+    QTest::newRow("short") << "45.log" << "";
+    QTest::newRow("other file") << "2611045.csv" << "";
+}
+
+void TestPathPicker::stationOfLogName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, station);
+    QCOMPARE(StationOfLogName(name), station);
+}
+
+QTEST_GUILESS_MAIN(TestPathPicker)
+#include "tst_pathpicker.moc"
