@@ -11,8 +11,9 @@ class TextList {
 public:
     explicit TextList(int size = 0) : cells_(size) {}
     int size() const { return int(cells_.size()); }
-    QString at(int i) const { return inRange(i) ? cells_[i] : QString(); }
-    QString operator[](int i) const { return at(i); }
+    // Const results: an assignment to a cell read this way would change nothing, so it must not compile.
+    const QString at(int i) const { return inRange(i) ? cells_[i] : QString(); }
+    const QString operator[](int i) const { return at(i); }
     void set(int i, const QString& v) { if (inRange(i)) cells_[i] = v; }
     void append(int i, QChar c) { if (inRange(i)) cells_[i].append(c); }
     void clear() { cells_.fill(QString()); }
@@ -27,7 +28,7 @@ public:
     TextTable(int rows = 0, int cols = 0) : rows_(rows), cols_(cols), cells_(rows * cols) {}
     int rows() const { return rows_; }
     int cols() const { return cols_; }
-    QString at(int r, int c) const { return inRange(r, c) ? cells_[r * cols_ + c] : QString(); }
+    const QString at(int r, int c) const { return inRange(r, c) ? cells_[r * cols_ + c] : QString(); }
     void set(int r, int c, const QString& v) { if (inRange(r, c)) cells_[r * cols_ + c] = v; }
     void append(int r, int c, QChar ch) { if (inRange(r, c)) cells_[r * cols_ + c].append(ch); }
     void clear() { cells_.fill(QString()); }

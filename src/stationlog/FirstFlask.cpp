@@ -58,12 +58,12 @@ void frmChangeCols_OK(Session& s)
             if (!g.text(d, ColSample).isEmpty())
                 g.setText(d, ColFlask, s.FlaskList[d + b]);
     }
-    s.frmChangeCols.visible = false;
+    s.frmChangeCols.hide();
 }
 
 void frmChangeCols_Cancel(Session& s)
 {
-    s.frmChangeCols.visible = false;
+    s.frmChangeCols.hide();
 }
 
 }  // namespace skev

@@ -112,8 +112,8 @@ void AssignO2Flasks(Session& s, const QString& caseText)
         f.setVisible(QStringLiteral("Frame1(0)"), false);
         f.setVisible(QStringLiteral("Frame1(1)"), true);
         s.frmChangeCols.loaded = true;
-        s.frmChangeCols.visible = true;
         f.setText(QStringLiteral("Caption"), QStringLiteral("Select first flask"));
+        s.frmChangeCols.show();
     }
 }
 
