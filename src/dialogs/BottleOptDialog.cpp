@@ -26,21 +26,8 @@ BottleOptDialog::BottleOptDialog(Session& s, QWidget* parent)
         options->addWidget(b);
     }
     layout->addWidget(frame);
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"OK", "CANCEL"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QLatin1String(captions[i]), this);
-        b->setObjectName(indexed(QStringLiteral("Command1"), i));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i == 0)
-                frmBottleOpt_OK(s_);
-            else
-                frmBottleOpt_Cancel(s_);
-        });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("CANCEL"),
+                                      [this] { frmBottleOpt_OK(s_); }, [this] { frmBottleOpt_Cancel(s_); }));
     bindToStore();
 }
 

@@ -34,21 +34,8 @@ ChangeColsDialog::ChangeColsDialog(Session& s, QWidget* parent)
             options->addWidget(b, i % 8, i / 8);
         }
     }
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"OK", "CANCEL"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QLatin1String(captions[i]), this);
-        b->setObjectName(indexed(QStringLiteral("Command1"), i));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i == 0)
-                frmChangeCols_OkClicked(s_);
-            else
-                frmChangeCols_CancelClicked(s_);
-        });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("CANCEL"),
+                                      [this] { frmChangeCols_OkClicked(s_); }, [this] { frmChangeCols_CancelClicked(s_); }));
     bindToStore();
 }
 

@@ -54,21 +54,8 @@ DicPhDialog::DicPhDialog(Session& s, QWidget* parent)
     help->setWordWrap(true);
     layout->addWidget(help);
 
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"OK", "Cancel"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QLatin1String(captions[i]), this);
-        b->setObjectName(indexed(QStringLiteral("Command1"), i));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i == 0)
-                frmAddDICpH_OK(s_);
-            else
-                frmAddDICpH_Cancel(s_);
-        });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("Cancel"),
+                                      [this] { frmAddDICpH_OK(s_); }, [this] { frmAddDICpH_Cancel(s_); }));
     bindToStore();
 }
 

@@ -33,21 +33,8 @@ InitialsDialog::InitialsDialog(Session& s, QWidget* parent)
         boxes->addWidget(b, i % 10, i / 10);
     }
     layout->addLayout(boxes);
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"OK", "CANCEL"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QLatin1String(captions[i]), this);
-        b->setObjectName(indexed(QStringLiteral("Command1"), i));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i == 0)
-                frmInitials_OK(s_);
-            else
-                frmInitials_Cancel(s_);
-        });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("CANCEL"),
+                                      [this] { frmInitials_OK(s_); }, [this] { frmInitials_Cancel(s_); }));
     bindToStore();
 }
 

@@ -3,6 +3,9 @@
 #include "app/ControlBinder.h"
 #include "session/Session.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 namespace skev {
 
 StoreDialog::StoreDialog(Form& form, const QString& name, QWidget* parent)
@@ -54,6 +57,22 @@ void StoreDialog::reject()
         form_.hide();
     else
         hide();
+}
+
+QHBoxLayout* StoreDialog::okCancelButtons(const QString& okCaption, const QString& cancelCaption,
+                                          std::function<void()> onOk, std::function<void()> onCancel)
+{
+    auto* buttons = new QHBoxLayout;
+    const QString captions[] = {okCaption, cancelCaption};
+    const std::function<void()> actions[] = {std::move(onOk), std::move(onCancel)};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(captions[i], this);
+        b->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, actions[i]);
+    }
+    return buttons;
 }
 
 }  // namespace skev

@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <functional>
+
+class QHBoxLayout;
 
 namespace skev {
 
@@ -17,6 +20,9 @@ protected:
     // Binds the child widgets to the store and starts following its "Form" control; call once
     // the children are built.
     void bindToStore();
+    // The dialog's two buttons Command1(0) and Command1(1), neither of them taking Enter.
+    QHBoxLayout* okCancelButtons(const QString& okCaption, const QString& cancelCaption,
+                                 std::function<void()> onOk, std::function<void()> onCancel);
     virtual void showing() {}  // just before the widget appears: the form's load step
     virtual void cancel() = 0;
     void reject() override;
