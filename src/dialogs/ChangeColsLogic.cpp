@@ -5,22 +5,12 @@
 
 namespace skev {
 
-namespace {
-
-void setIfUnset(FormControls& f, const QString& name, const QString& text)
-{
-    if (!f.names().contains(name))
-        f.setText(name, text);
-}
-
-}  // namespace
-
 void frmChangeCols_Design(Session& s)
 {
     FormControls& f = s.frmChangeCols.controls;
-    setIfUnset(f, QStringLiteral("Caption"), QStringLiteral("Change Sample Entry"));
-    setIfUnset(f, QStringLiteral("Command1(0)"), QStringLiteral("OK"));
-    setIfUnset(f, QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+    f.setTextIfUnset(QStringLiteral("Caption"), QStringLiteral("Change Sample Entry"));
+    f.setTextIfUnset(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
+    f.setTextIfUnset(QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
 }
 
 void frmChangeCols_OkClicked(Session& s)

@@ -4,23 +4,13 @@
 
 namespace skev {
 
-namespace {
-
-void setIfUnset(FormControls& f, const QString& name, const QString& text)
-{
-    if (!f.names().contains(name))
-        f.setText(name, text);
-}
-
-}  // namespace
-
 void frmComments_Design(Session& s)
 {
     FormControls& f = s.frmComments.controls;
-    setIfUnset(f, QStringLiteral("Caption"), QStringLiteral("Comment Editor"));
-    setIfUnset(f, QStringLiteral("Label1"), QStringLiteral("Add/Edit Bottle Comments"));
-    setIfUnset(f, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    setIfUnset(f, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    f.setTextIfUnset(QStringLiteral("Caption"), QStringLiteral("Comment Editor"));
+    f.setTextIfUnset(QStringLiteral("Label1"), QStringLiteral("Add/Edit Bottle Comments"));
+    f.setTextIfUnset(QStringLiteral("OKButton"), QStringLiteral("OK"));
+    f.setTextIfUnset(QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
 }
 
 void frmComments_OK(Session& s)

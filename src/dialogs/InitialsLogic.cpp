@@ -9,12 +9,6 @@ namespace {
 
 constexpr int kReadBoxes = 20;  // the boxes the crew can see; the others are never read
 
-void setIfUnset(FormControls& f, const QString& name, const QString& text)
-{
-    if (!f.names().contains(name))
-        f.setText(name, text);
-}
-
 QString check(int i) { return indexed(QStringLiteral("Check1"), i); }
 
 }  // namespace
@@ -22,10 +16,10 @@ QString check(int i) { return indexed(QStringLiteral("Check1"), i); }
 void frmInitials_Design(Session& s)
 {
     FormControls& f = s.frmInitials.controls;
-    setIfUnset(f, QStringLiteral("Caption"), QStringLiteral("Sample Drawer Initials"));
-    setIfUnset(f, QStringLiteral("Label1"), QStringLiteral("Select one or more intials"));
-    setIfUnset(f, QStringLiteral("Command1(0)"), QStringLiteral("OK"));
-    setIfUnset(f, QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+    f.setTextIfUnset(QStringLiteral("Caption"), QStringLiteral("Sample Drawer Initials"));
+    f.setTextIfUnset(QStringLiteral("Label1"), QStringLiteral("Select one or more intials"));
+    f.setTextIfUnset(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
+    f.setTextIfUnset(QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
 }
 
 void frmInitials_OK(Session& s)

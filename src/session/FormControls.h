@@ -32,6 +32,13 @@ public:
     ControlState value(const QString& name) const { return controls_.value(name); }
 
     void setText(const QString& name, const QString& text);
+    // A design text: set only while the control has never been set, so it never overwrites
+    // what a load step or the crew put there.
+    void setTextIfUnset(const QString& name, const QString& text)
+    {
+        if (!controls_.contains(name))
+            setText(name, text);
+    }
     void setItems(const QString& name, const QStringList& items);
     void addItem(const QString& name, const QString& item);
     void clearItems(const QString& name);

@@ -3,6 +3,7 @@
 #include "grid/GridClicks.h"
 #include "grid/SampleLogLayout.h"
 #include "grid/SampleLogView.h"
+#include "support/GridStation.h"
 #include "support/StationWindow.h"
 
 #include <QTest>
@@ -13,20 +14,6 @@ using namespace skev::test;
 namespace {
 
 const QString kInsurance = QStringLiteral("C:\\SKEV\\2611007SLogI.csv");
-
-// A session on station 007 of cruise 2611 with bottle numbers in the Sample column.
-void prepare(Session& s)
-{
-    s.ProgramPath = QStringLiteral("C:\\SKEV\\");
-    s.CruiseId = QStringLiteral("2611");
-    s.Cast3 = QStringLiteral("007");
-    s.header().setText(QStringLiteral("Text1(0)"), QStringLiteral("007"));
-    LayOutSampleGrid(s.grid());
-    for (int r = 1; r <= 24; ++r)
-        s.grid().setText(r, ColSample, QString::number(r + 100));
-    s.grid().setText(25, ColSample, QStringLiteral("Init."));
-    s.LogSaved = true;
-}
 
 // One left-button click as the grid sees it: the press, then the release.
 void click(Session& s, int row, int col)
@@ -86,7 +73,7 @@ void TestGridClicks::clickFillsSampleCells()
     QFETCH(QString, after);
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.grid().setText(row, col, cell);
     s.SaltCounter = counter;
 
@@ -106,7 +93,7 @@ void TestGridClicks::titleClickSelectsColumn()
 {
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.grid().setText(25, ColNuts, QStringLiteral("AB"));
     click(s, 0, ColNuts);
     QCOMPARE(s.grid().row(), 1);
@@ -123,7 +110,7 @@ void TestGridClicks::flaskFill()
 {
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     for (int r = 1; r <= 24; ++r)
         s.FlaskList.set(r, QString::number(200 + r));
     // The press takes the spare flask; the click of a still empty cell the bottle's own.
@@ -178,7 +165,7 @@ void TestGridClicks::paste()
     TempDrives d;
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     d.mkdir(QStringLiteral("C:\\SKEV"));
     SampleLog& g = s.grid();
     // Flask 203 was picked up from row 3; an Enter elsewhere since then moved SavedRow.
@@ -212,7 +199,7 @@ void TestGridClicks::pasteWaitsOutsideBottleCells()
 {
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.GridClip = QStringLiteral("203");
     s.GridClipRow = 3;
     s.GridClipCol = ColFlask;
@@ -231,7 +218,7 @@ void TestGridClicks::dicCellIsRemembered()
 {
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.Holdcfg.set(19, QStringLiteral("30"));
     s.grid().setText(5, ColDicPh, QStringLiteral(" 41/42 "));
     s.grid().setText(25, ColDicPh, QStringLiteral("AB"));
@@ -264,7 +251,7 @@ void TestGridClicks::emptyO2TempWritesInsurance()
     d.mkdir(QStringLiteral("C:\\SKEV"));
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     for (int r = 1; r <= 24; ++r)
         s.grid().setText(r, ColNiskin, QString::number(r));
     s.SavedRow = 4;
@@ -287,7 +274,7 @@ void TestGridClicks::rightPressOpensDicDialogOnly()
 {
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.grid().setCurrent(4, ColNuts);
     SampleLog_RightPress(s);
     QVERIFY(!s.frmAddDICpH.visible);

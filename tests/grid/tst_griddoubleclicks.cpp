@@ -4,6 +4,7 @@
 #include "grid/GridDoubleClicks.h"
 #include "grid/SampleLogLayout.h"
 #include "grid/SampleLogView.h"
+#include "support/GridStation.h"
 #include "support/StationWindow.h"
 
 #include <QTest>
@@ -12,19 +13,6 @@ using namespace skev;
 using namespace skev::test;
 
 namespace {
-
-void prepare(Session& s)
-{
-    s.ProgramPath = QStringLiteral("C:\\SKEV\\");
-    s.CruiseId = QStringLiteral("2611");
-    s.Cast3 = QStringLiteral("007");
-    s.header().setText(QStringLiteral("Text1(0)"), QStringLiteral("007"));
-    LayOutSampleGrid(s.grid());
-    for (int r = 1; r <= 24; ++r)
-        s.grid().setText(r, ColSample, QString::number(r + 100));
-    s.grid().setText(25, ColSample, QStringLiteral("Init."));
-    s.LogSaved = true;
-}
 
 // The whole gesture: press, click, double-click (the second release runs nothing).
 void doubleClick(Session& s, int row, int col)
@@ -80,7 +68,7 @@ void TestGridDoubleClicks::wholeGesture()
     QFETCH(bool, twelve);
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     for (int r = 1; r <= 24; ++r)
         s.FlaskList.set(r, QString::number(200 + r));
     s.header().setChecked(QStringLiteral("mnuBtl12"), twelve);
@@ -101,7 +89,7 @@ void TestGridDoubleClicks::dicNumbering()
 {
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     SampleLog& g = s.grid();
     s.Holdcfg.set(19, QStringLiteral("40"));
 
@@ -162,7 +150,7 @@ void TestGridDoubleClicks::prodoMarks()
     QFETCH(bool, marked);
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     SampleLog& g = s.grid();
     g.setText(3, ColProdo, cell);
     g.setColour(3, ColProdo, cell.isEmpty() ? 0 : colour::Prodo);
@@ -204,7 +192,7 @@ void TestGridDoubleClicks::entryOrder()
     QFETCH(QString, asked);
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.O2TripOrder = trip;
     s.grid().setText(row, ColO2T, QStringLiteral("12.5"));
     if (answer >= 0)
@@ -224,7 +212,7 @@ void TestGridDoubleClicks::dialogsOpen()
     d.mkdir(QStringLiteral("C:\\SKEV"));
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     SampleLog& g = s.grid();
 
     doubleClick(s, 4, ColNiskin);
@@ -280,7 +268,7 @@ void TestGridDoubleClicks::flaskFile()
     d.mkdir(QStringLiteral("C:\\SKEV"));
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.header().setText(QStringLiteral("Combo1(4)"), caseText);
     QStringList expected;
     for (int r = 1; r <= 24; ++r) {
@@ -307,7 +295,7 @@ void TestGridDoubleClicks::flaskFileBackups()
     d.mkdir(QStringLiteral("C:\\SKEV"));
     TestSession t;
     Session& s = t.s;
-    prepare(s);
+    prepareGridStation(s);
     s.header().setText(QStringLiteral("Combo1(4)"), QStringLiteral("02"));
     const QString file = QStringLiteral("C:\\SKEV\\O2Case02.txt");
     const QString backup = file + QStringLiteral("31Dec26101530");
