@@ -213,6 +213,8 @@ bool FormLoad(Session& s)
         LoadStartStation(s);
     else
         LoadNivoForm(s);  // the partner columns are saved with every station, so they exist
+    // A saved log read at start-up may be the station before line 5's.
+    h.setEnabled(QStringLiteral("Command1(0)"), numericValue(h.text(QStringLiteral("Text1(0)"))) > 1);
     return true;
 }
 

@@ -97,12 +97,14 @@ bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
     auto* k = static_cast<QKeyEvent*>(event);
     // A key the focused widget leaves goes on to its parents: the window's handler only
     // remembers LastDicNum for those, which gives the same value each time.
+    if (Form_KeyDown(s_, k->key()))
+        return true;
+    // F2 comes after the window's handler, so the DIC/pH number being typed is remembered
+    // before the save writes it.
     if (k->key() == Qt::Key_F2) {
         SaveOnF2(s_);
         return true;
     }
-    if (Form_KeyDown(s_, k->key()))
-        return true;
     if (watched != window_->gridView())
         return false;
     const int code = gridKeyCode(k->key(), k->text());

@@ -28,7 +28,7 @@ void offerBottles(FormControls& f, int samples)
 {
     const double last = numericValue(f.text(box(0)));
     for (int k = 1; k <= samples; ++k)
-        f.setText(box(k + 1), QString::number(qint64(last) + k));
+        f.setText(box(k + 1), trimBlanks(numberText(last + k)));
 }
 
 void setLabels(FormControls& f, bool ph)

@@ -57,6 +57,10 @@ bool MakeChlSheet(Session& s, TextList& volumes)
     cell(3, 10, h.text(QStringLiteral("Text1(0)")));
     cell(5, 10, s.Holdcfg[22]);
 
+    // 3. The volumes, read afresh for the sheet (a missing file is told again here).
+    bool found = false;
+    ReadChlVolumes(s, volumes, found);
+
     // 4. The vial counter: a replaced file numbers the station's vials again from where they
     // began; appending continues after them.
     const QString last = s.Holdcfg[21];

@@ -17,7 +17,8 @@ QString ChlFormPathFor(const Session& s);
 // is set): the station header, one row per sample with its vial number and volume; prints it
 // (not offline) and saves it as ChlFormPath. Advances the vial counter (configuration line 21,
 // in memory) whether or not the sheet could be made, since the vials are numbered either way.
-// volumes is the list ReadChlVolumes filled; a zero entry of a sample row becomes "138".
+// volumes is the volume list; the sheet reads it again with ReadChlVolumes, and a zero entry
+// of a sample row becomes "138".
 // True when the sheet was saved; otherwise panel 1 says the form was not made and why.
 bool MakeChlSheet(Session& s, TextList& volumes);
 

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/InsuranceLog.h"
 
@@ -160,7 +161,8 @@ void SampleLog_CellAction(Session& s, bool press)
         // The initials row holds initials, not a bottle number for the configuration.
         if (isBottleRow(row) && !trimBlanks(cell).isEmpty()) {
             s.LastDicNum = lastDicNumber(cell);
-            s.Holdcfg.set(kDicLine, s.LastDicNum);
+            // Only a number is a bottle counter: a note typed into the cell leaves it as it was.
+            SetConfigCounter(s, kDicLine, s.LastDicNum);
         }
         return;
     }

@@ -249,7 +249,10 @@ void Option1_Click(Session& s, int index)
 {
     FormControls& f = form(s);
     f.selectOption(QStringLiteral("Option1"), index, kOptions);
-    setBottles(s, f.isChecked(option(kOpt12)) ? QStringLiteral("12") : QStringLiteral("20"));
+    // Only the 12 Bottles choice sets the count at once: the ROS question below must still see
+    // a count of 12 that this choice left, and PRODO changes nothing until Create Log.
+    if (index == kOpt12)
+        setBottles(s, f.isChecked(option(kOpt12)) ? QStringLiteral("12") : QStringLiteral("20"));
     if (index == kOptSccoos) {
         s.prompts.message(QStringLiteral("Be sure to set the maximum bottle depth; expecting ~20m..."));
         f.setText(box(1), QStringLiteral("1"));

@@ -64,6 +64,8 @@ void TestDicPhDialog::loadOffersTheNextBottle_data()
     QTest::addColumn<QString>("offered");
     QTest::newRow("last used") << "57" << "57" << "58";
     QTest::newRow("from configuration") << "" << "40" << "41";
+    QTest::newRow("not a whole number") << "57.5" << "57.5" << "58.5";
+    QTest::newRow("number then text") << "57x" << "57x" << "58";
 }
 
 void TestDicPhDialog::loadOffersTheNextBottle()

@@ -130,9 +130,10 @@ void TestChlFile::missingVolumeFileUsesDefault()
     ChlStation st;
     QFile::remove(st.d.native(kVolumes));
     SaveChlFile(st.s);
-    // One message, though the file and the sheet both need the volumes.
-    QCOMPARE(st.t.prompts.texts(),
-             QStringList{"Unable to find C:\\SKEV\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."});
+    // The file and the sheet each read the volumes, and each tells of the missing file.
+    const QString missing =
+        "Unable to find C:\\SKEV\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
+    QCOMPARE(st.t.prompts.texts(), (QStringList{missing, missing}));
     QCOMPARE(st.d.read(kChl),
              test::crlf(kDefaultHeader
                         + QStringList{"007  4 0.017 2.075", "2  01  500  138 8  0.0438",

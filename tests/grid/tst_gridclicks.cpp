@@ -230,6 +230,11 @@ void TestGridClicks::dicCellIsRemembered()
     QCOMPARE(s.Holdcfg[19], QStringLiteral("42"));
     QCOMPARE(s.LastDicNum, QStringLiteral("42"));
     QVERIFY(s.LogSaved);
+    // A note in the cell is remembered as typed but never becomes the configuration's counter.
+    s.grid().setText(6, ColDicPh, QStringLiteral("lost"));
+    click(s, 6, ColDicPh);
+    QCOMPARE(s.LastDicNum, QStringLiteral("lost"));
+    QCOMPARE(s.Holdcfg[19], QStringLiteral("42"));
 }
 
 void TestGridClicks::emptyO2TempWritesInsurance_data()

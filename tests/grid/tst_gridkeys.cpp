@@ -225,6 +225,15 @@ void TestGridKeys::lastDicNumberIsRemembered()
     s.grid().setCurrent(25, 12);
     st.type("JK");
     QCOMPARE(s.LastDicNum, QStringLiteral("1005"));
+    // F2 saves a number still being typed: the window's handler sees that key first too.
+    s.grid().setCurrent(5, 12);
+    st.type("1006", false);
+    QCOMPARE(s.LastDicNum, QStringLiteral("100"));
+    st.t.prompts.answer(Answer::No);
+    st.key(Qt::Key_F2);
+    QCOMPARE(s.LastDicNum, QStringLiteral("1006"));
+    QCOMPARE(st.t.prompts.asked().last().text,
+             QStringLiteral("Do you want to save the SampleLog & base files?"));
 }
 
 void TestGridKeys::f12SwitchesTwelveBottleMode()

@@ -232,6 +232,24 @@ void TestManualLog::extraTenMetresAndOptions()
     QCOMPARE(c.f().text("Text2(0)"), QString("20"));
 
     createlog::Option1_Click(c.s, 1);  // PRODO: read by Create Log
+    QCOMPARE(c.f().text("Text2(0)"), QString("20"));
+
+    // 12 Bottles chosen on a 24-bottle configuration: ROS asks because the count is 12, and
+    // No keeps the count as it is.
+    c.s.Holdcfg.set(18, "24");
+    createlog::Option1_Click(c.s, 3);
+    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    createlog::Option1_Click(c.s, 1);  // PRODO changes nothing at once
+    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    c.t.prompts.clear();
+    c.t.prompts.answer(Answer::No);
+    createlog::Option1_Click(c.s, 0);
+    QCOMPARE(c.t.prompts.texts(),
+             QStringList{"Bottle Setting is currently 12, switch to 20+ bottles? Y/N"});
+    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    QCOMPARE(c.s.Holdcfg[18], QString("24"));
+
+    createlog::Option1_Click(c.s, 1);
     c.set("3", "1", "100");
     QVERIFY(CreateLogByHand(c.s));
     QCOMPARE(c.s.header().text("Combo1(2)"), QString("PRODO"));

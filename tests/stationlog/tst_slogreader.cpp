@@ -395,7 +395,6 @@ void TestSlogReader::startUpShowsStationBefore()
     SetSampFormDesign(t.s);
     QVERIFY(FormLoad(t.s));
     QCOMPARE(t.s.SlogPath, kLogs + "2611011SLog.csv");
-    QVERIFY(LoadStartSlog(t.s));
 
     QCOMPARE(t.s.header().text("Text1(0)"), QStringLiteral("011"));
     QCOMPARE(t.s.ProcNum, 11);
@@ -404,6 +403,18 @@ void TestSlogReader::startUpShowsStationBefore()
     QVERIFY(t.s.SlogFound);
     QVERIFY(t.s.LogSaved);
     QVERIFY(t.prompts.texts().filter("not found").isEmpty());
+    QVERIFY(t.s.header().isEnabled("Command1(0)"));
+
+    // Next station 2 with only station 1 saved: station 1 is on screen, and there is no station
+    // before it to go back to.
+    TempDrives d2;
+    writeSmallCruise(d2, {{5, "2"}});
+    d2.writeLines(kLogs + "2611001SLog.csv", savedLog("1", "F"));
+    TestSession t2;
+    SetSampFormDesign(t2.s);
+    QVERIFY(FormLoad(t2.s));
+    QCOMPARE(t2.s.header().text("Text1(0)"), QStringLiteral("001"));
+    QVERIFY(!t2.s.header().isEnabled("Command1(0)"));
 }
 
 void TestSlogReader::menuLoads_data()
