@@ -13,7 +13,12 @@ bool ExportFile::open(const QString& programPath, Mode mode, QString* error)
     const QString native = nativePath(programPath);
     const QFileInfo info(native);
     priorSize_ = info.isFile() ? info.size() : -1;
-    if (info.isDir() || !QFileInfo(info.absolutePath()).isDir()) {
+    if (info.isDir()) {
+        if (error)
+            *error = QStringLiteral("a folder has that name");
+        return false;
+    }
+    if (!QFileInfo(info.absolutePath()).isDir()) {
         // A missing folder usually means a drive that is not there; no folder is ever made.
         if (error)
             *error = QStringLiteral("the folder %1 does not exist").arg(info.absolutePath());

@@ -178,8 +178,9 @@ ExportRecords BuildExportRecords(const Session& s)
     ExportRecords out;
     const SampleLog& g = s.frmSampForm.SampleLog;
     for (int row = 1; row < kInitialsRow; ++row) {
-        // A bottle without a sample number ends the cast's exported bottles.
-        if (trimBlanks(g.text(row, ColSample)).isEmpty())
+        // A bottle without a sample number ends the cast's exported bottles. Only an empty
+        // cell counts; the PDA test below is the one that ignores blanks.
+        if (g.text(row, ColSample).isEmpty())
             break;
         out.bottle << BottleRecord(s, row);
         if (!trimBlanks(g.text(row, ColPda)).isEmpty())

@@ -52,6 +52,7 @@ private slots:
     void foldersOnlyFromTheListing();
     void fileClickSetsDataPathAtOnce();
     void okayWithBaseLogLoadsItsStation();
+    void okayWithSavedLogLoadsIt();
     void okayRefusesANameWithoutStation();
     void okayWithoutFileSetsTheDataPathBox();
     void missingDataPathIsTold();
@@ -132,6 +133,30 @@ void TestPathPicker::okayWithBaseLogLoadsItsStation()
     QVERIFY(!p.s.frmPath.visible);
     QVERIFY(!p.s.frmCreateLog.visible);
     QVERIFY(p.s.frmSampForm.visible);
+}
+
+// A saved sample log beside the chosen base log is the station's log: it is loaded instead.
+void TestPathPicker::okayWithSavedLogLoadsIt()
+{
+    Picker p;
+    QStringList log = {"45,0123,VelaMOR 2611,RV Alder Crest,1,05-Jan-2026,12:34:00,34.15,"
+                       "-121.15,80.0,60.0,ROSETTE",
+                       "Nis,Smp,Depth,MrkT,MrkS,Flask,O2 T,Salt,Nuts,Chl,Phyto,Prodo,DIC/pH,VORT,"
+                       "PDA,NV1,NV2,BtlComments"};
+    for (int b = 1; b <= 24; ++b)
+        log << QStringLiteral("%1,%1,%2.5,,,F%1").arg(b, 2, 10, QLatin1Char('0')).arg(b * 10);
+    log << ",Init.";
+    p.d.writeLines("Q:\\2611\\LOGS\\2611045slog.csv", log);
+    pathform::Dir1_Open(p.s, "LOGS");
+    pathform::File1_Click(p.s, "2611045.log");
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(p.s.status(1), QString("Loading Q:\\2611\\LOGS\\2611045SLOG.CSV"));
+    QCOMPARE(p.s.Cast3, QString("045"));
+    QVERIFY(p.s.LogSaved);
+    QCOMPARE(p.s.grid().text(2, 5), QString("F02"));
+    QCOMPARE(p.s.grid().text(2, 2), QString("20.5"));
+    QVERIFY(!p.s.frmPath.visible);
+    QVERIFY(!p.s.frmCreateLog.visible);
 }
 
 void TestPathPicker::okayRefusesANameWithoutStation()
