@@ -127,6 +127,12 @@ void TestSampleLogFile::exportsStopAtFirstBottleWithoutSample()
     QCOMPARE(r.bottle[2], "007,,202611,,,,," + fieldsLine(27, {{0, "3"}, {1, "103"}, {14, "   "}}));
     QCOMPARE(r.pda, QStringList{"007,,202611,,,,," + fieldsLine(7, {{0, "2"}, {1, "102"}, {5, "P2"}})});
     QCOMPARE(r.sampleId, QStringList{"007,,202611,,,,," + fieldsLine(27, {{1, "Init."}})});
+
+    // Only an empty Sample cell ends the export; one holding blanks is a bottle like the others.
+    g.setText(4, 1, " ");
+    const ExportRecords all = BuildExportRecords(t.s);
+    QCOMPARE(all.bottle.size(), 24);
+    QCOMPARE(all.bottle[3], "007,,202611,,,,," + fieldsLine(27, {{0, "4"}, {1, " "}}));
 }
 
 void TestSampleLogFile::markGridSaved_data()

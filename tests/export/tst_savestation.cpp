@@ -149,6 +149,7 @@ private slots:
     void networkDownRetryThenCancel();
     void localFolderMissingEndsSave();
     void failedExportKeepsSavedLog();
+    void exportRetriesThenWritesLocally();
     void pdaFailureOffersRetryCancel();
     void formOnlyRenamesSavedLog_data();
     void formOnlyRenamesSavedLog();
@@ -161,8 +162,14 @@ private slots:
 void TestSaveStation::savesStationByteForByte()
 {
     Station st;
+    int printed = 0;
+    st.s.printWindow = [&printed](bool landscape) {
+        printed += landscape ? 100 : 1;
+        return QString();
+    };
     st.answer({Answer::Yes});
     QCOMPARE(SaveStation(st.s), SaveResult::Saved);
+    QCOMPARE(printed, 1);  // one portrait printout
 
     // The laboratories' writers that follow may ask their own questions.
     QCOMPARE(st.t.prompts.texts().value(0), QString("Do you want to save the SampleLog & base files?"));
@@ -300,9 +307,15 @@ void TestSaveStation::networkDownRetryThenCancel()
     QDir(st.d.native("Q:\\2611")).removeRecursively();
     if (plainFile)
         st.d.write("Q:\\2611", "not a folder");
+    int printed = 0;
+    st.s.printWindow = [&printed](bool) {
+        ++printed;
+        return QString();
+    };
     st.answer({Answer::Yes, Answer::Retry, Answer::Cancel});
 
     QCOMPARE(SaveStation(st.s), SaveResult::Saved);
+    QCOMPARE(printed, 0);  // writing locally: nothing is printed
 
     const QStringList expected = {"Do you want to save the SampleLog & base files?",
                                   networkBox(kSlog), networkBox(kSlog),
@@ -364,6 +377,29 @@ void TestSaveStation::failedExportKeepsSavedLog()
     QVERIFY(!st.s.LogSaved);
     QCOMPARE(st.s.grid().text(25, 17), QString());
     QCOMPARE(st.cfgLine5(), QString("7"));
+}
+
+void TestSaveStation::exportRetriesThenWritesLocally()
+{
+    Station st;
+    QDir(st.d.native("Q:\\2611\\csv")).removeRecursively();
+    st.d.write("Q:\\2611\\csv", "not a folder");
+    st.answer({Answer::Yes, Answer::Retry, Answer::Retry, Answer::Retry, Answer::Retry});
+
+    QCOMPARE(SaveStation(st.s), SaveResult::Saved);
+
+    // Three retries; the fourth is taken as Cancel and the exports go to the local folder.
+    const QStringList expected = {"Do you want to save the SampleLog & base files?",
+                                  networkBox(kBtl), networkBox(kBtl), networkBox(kBtl),
+                                  networkBox(kBtl),
+                                  "Be sure the casts.csv can write to the C:\\SKEV\\ dir."};
+    QCOMPARE(st.t.prompts.texts().mid(0, expected.size()), expected);
+    QVERIFY(st.s.OfflineMode);
+    QCOMPARE(st.d.read(kSlog), test::crlf(st.slogLines()));
+    QCOMPARE(st.d.read(kLocalBtl), test::crlf(QStringList{kBtlHeader} + st.bottleRecords()));
+    QCOMPARE(st.d.read(kLocalSampId), test::crlf({kBtlHeader, st.sampleIdRecord()}));
+    QCOMPARE(st.d.read(kLocalPda), test::crlf({kPdaHeader, st.pdaRecord()}));
+    QVERIFY(st.s.LogSaved);
 }
 
 void TestSaveStation::pdaFailureOffersRetryCancel()
