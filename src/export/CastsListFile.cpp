@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "export/SampleLogFile.h"
 #include "export/StationCsvFile.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -14,9 +15,10 @@ namespace skev {
 
 namespace {
 
+// A "," in a box would shift the database's columns.
 QString box(const Session& s, const char* name)
 {
-    return s.frmSampForm.controls.text(QLatin1String(name));
+    return csvField(s.frmSampForm.controls.text(QLatin1String(name)));
 }
 
 QString blanks(int n)

@@ -7,6 +7,7 @@
 #include "export/NetworkRetryBox.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -20,9 +21,10 @@ namespace skev {
 
 namespace {
 
+// Every text goes into a comma-separated field: a "," would shift the database's columns.
 QString box(const Session& s, const char* name)
 {
-    return s.frmSampForm.controls.text(QLatin1String(name));
+    return csvField(s.frmSampForm.controls.text(QLatin1String(name)));
 }
 
 QString blanks(int n)
@@ -229,6 +231,9 @@ bool exportStationCsvs(Session& s, bool local)
         if (prodoRead)
             castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);
     }
+    // The crew sees the cursor where the pass over the grid ended: on row 24's Sample cell,
+    // or on its comment when row 24 was written.
+    s.grid().setCurrent(24, s.grid().text(24, ColSample).isEmpty() ? ColSample : ColBtlComments);
 
     // 10. A failure now puts both files back as they were.
     QString error;
@@ -382,7 +387,7 @@ QString StationCsvBottleLine(const Session& s, int row)
     f[91] = blanks(10);
     auto set = [&f](int field, const QString& text) { f[field - 1] = text; };
 
-    const QString depth = g.text(row, 2);
+    const QString depth = csvField(g.text(row, 2));
     const QString comment = g.text(row, 17);
     const QString draw = g.text(row, 6);
 
@@ -393,8 +398,8 @@ QString StationCsvBottleLine(const Session& s, int row)
     set(5, spaced(pad(box(s, "Text1(9)"), 5)));
     set(6, spaced(pad(trimBlanks(box(s, "Text1(4)")), 11)));
     set(7, spaced(pad(trimBlanks(box(s, "Text1(5)")), 8)));
-    set(8, spaced(pad(g.text(row, 0), 3, "L", "0")));
-    set(9, spaced(pad(g.text(row, 1), 3, "L", "0")));
+    set(8, spaced(pad(csvField(g.text(row, 0)), 3, "L", "0")));
+    set(9, spaced(pad(csvField(g.text(row, 1)), 3, "L", "0")));
     set(10, pad(depth, 6) + QLatin1Char(' '));
     set(11, IsStandardDepth(depth) ? QStringLiteral("  OSL ") : blanks(6));
     set(12, BottleFlags(g.text(row, 11), comment));
@@ -409,7 +414,7 @@ QString StationCsvBottleLine(const Session& s, int row)
     set(19, spaced(formatNumber(numericValue(salt), QStringLiteral("00.0000"))));
 
     set(79, QStringLiteral("    ") + QString::number(RecordCode(comment, draw)) + QLatin1Char(' '));
-    set(80, pad(g.text(row, 5), 5) + QLatin1Char(' '));
+    set(80, pad(csvField(g.text(row, 5)), 5) + QLatin1Char(' '));
     const double drawValue = numericValue(draw);
     QString drawText = blanks(4);
     if (drawValue > 0) {
@@ -418,7 +423,7 @@ QString StationCsvBottleLine(const Session& s, int row)
             drawText.prepend(QLatin1Char(' '));
     }
     set(81, spaced(drawText));
-    set(82, pad(g.text(row, 12), 10, "R", " "));
+    set(82, pad(csvField(g.text(row, 12)), 10, "R", " "));
 
     QString c = trimBlanks(commentText(comment));
     if (c.startsWith(QLatin1Char(';')))

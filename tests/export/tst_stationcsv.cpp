@@ -140,6 +140,34 @@ private slots:
         QCOMPARE(st.s.status(), kSaved);
     }
 
+    // The pass over the grid leaves the cursor where it ended; a cancelled export leaves it be.
+    void cursorWhereTheLoopEnded_data()
+    {
+        QTest::addColumn<bool>("row24Sampled");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("col");
+        QTest::newRow("row 24 empty") << false << false << 1;
+        QTest::newRow("row 24 written") << true << false << 17;
+        QTest::newRow("cancelled") << true << true << 5;
+    }
+    void cursorWhereTheLoopEnded()
+    {
+        QFETCH(bool, row24Sampled);
+        QFETCH(bool, cancel);
+        QFETCH(int, col);
+        Station st;
+        if (row24Sampled)
+            st.s.grid().setText(24, 1, "124");
+        if (cancel) {
+            st.d.write(kCsv, test::crlf({"old"}));
+            st.answer({Answer::Ok, Answer::Cancel});
+        }
+        st.s.grid().setCurrent(3, 5);
+        QCOMPARE(ExportStationCsvs(st.s), !cancel);
+        QCOMPARE(st.s.grid().row(), cancel ? 3 : 24);
+        QCOMPARE(st.s.grid().col(), col);
+    }
+
     void longCommentWrittenWhole()
     {
         Station st;
@@ -149,6 +177,23 @@ private slots:
         const QStringList lines = QString::fromLatin1(st.d.read(kCsv)).split("\r\n");
         QCOMPARE(lines.value(1).split(',').value(89), "a;b;c456789012345678901234567890123");
         QCOMPARE(lines.value(1).split(',').size(), 90 + 2);
+    }
+
+    // A comma typed into a box or a cell must not shift the database's columns.
+    void commasKeepTheColumns()
+    {
+        Station st;
+        st.s.header().setText("Text1(9)", "4,2");
+        st.s.header().setText("Combo1(2)", "ROS,B");
+        st.s.grid().setText(1, 5, "12,3");
+        QVERIFY(ExportStationCsvs(st.s));
+        const QStringList csv = QString::fromLatin1(st.d.read(kCsv)).split("\r\n");
+        QCOMPARE(csv.value(1).split(',').size(), 92);
+        QCOMPARE(csv.value(1).split(',').value(4), "   4;2 ");
+        QCOMPARE(csv.value(1).split(',').value(79), " 12;3 ");
+        const QStringList casts = QString::fromLatin1(st.d.read(kCasts)).split("\r\n");
+        QCOMPARE(casts.value(1).split(',').size(), 63);
+        QCOMPARE(casts.value(1).split(',').value(7), "  ROS;B");
     }
 
     // An existing station csv: Yes keeps a backup and starts anew, No appends, Cancel leaves
