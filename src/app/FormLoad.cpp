@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/Captions.h"
 #include "session/ComboLists.h"
 #include "session/Config.h"
 #include "session/Session.h"
@@ -152,16 +153,6 @@ void mnuHighlights_Click(Session& s)
             g.setColour(r, c, filledChl ? colour::ChlFilled : rowColour);
         }
     g.setCurrent(savedRow, savedCol);
-}
-
-void SetStationCaptions(Session& s)
-{
-    const FormControls& h = s.header();
-    const QString base = s.ProjectName + QLatin1Char(' ') + s.CruiseId + QStringLiteral(": Sta ")
-                         + h.text(QStringLiteral("Combo1(0)")) + QStringLiteral("  ")
-                         + h.text(QStringLiteral("Combo1(1)"));
-    s.header().setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
 }
 
 bool FormLoad(Session& s)

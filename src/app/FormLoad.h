@@ -21,7 +21,5 @@ void ReadInitialsFile(Session& s, const QString& path);
 // File menu "Row Highlights".
 void mnuHighlights_Click(Session& s);
 
-// Main caption and the partner form's caption from the Line and Sta boxes.
-void SetStationCaptions(Session& s);
 
 }  // namespace skev

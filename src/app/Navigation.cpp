@@ -10,6 +10,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/ButtonsCommonEnd.h"
+#include "session/Captions.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
@@ -51,14 +52,6 @@ bool saveBeforeChanging(Session& s)
     default:
         return false;
     }
-}
-
-void setCaptionsFromStationHeader(Session& s)
-{
-    const QString base = s.ProjectName + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
-                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
-    s.header().setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
 }
 
 // The base log of the station on screen, shown with the partner form laid out anew.
@@ -117,7 +110,7 @@ void Next_Click(Session& s)
         LoadStationSlog(s);
     } else if (loadBaseLogOfStation(s) && !s.CreateLogMode) {
         showLoadedBaseLog(s);
-        setCaptionsFromStationHeader(s);
+        SetCaptionsFromStationHeader(s);
         s.setStatus(QStringLiteral("Loading CTDatDepth info..."), 5);
     } else {
         h.setText(QStringLiteral("Command1(1)"),

@@ -15,17 +15,6 @@ namespace skev {
 
 namespace {
 
-// A "," in a box would shift the database's columns.
-QString box(const Session& s, const char* name)
-{
-    return csvField(s.frmSampForm.controls.text(QLatin1String(name)));
-}
-
-QString blanks(int n)
-{
-    return QString(qMax(0, n), QLatin1Char(' '));
-}
-
 // Header fields by position (1-based), for the width of the blank fields.
 const QStringList& headerFields()
 {
@@ -84,15 +73,15 @@ QString ShipCodeField(const QString& vessel)
 
 QString CastsStationPrefix(const Session& s)
 {
-    const QString line = padded(box(s, "Combo1(0)"), 4, QStringLiteral("L"), QStringLiteral("0"));
-    const QString proc = padded(box(s, "Text1(0)"), 3, QStringLiteral("L"), QStringLiteral("0"));
-    const QString event = padded(box(s, "Text1(9)"), 5, QStringLiteral("L"), QStringLiteral(" "));
-    const QString leg = padded(box(s, "Text1(3)"), 3, QStringLiteral("L"), QStringLiteral(" "));
+    const QString line = padded(csvBox(s, "Combo1(0)"), 4, QStringLiteral("L"), QStringLiteral("0"));
+    const QString proc = padded(csvBox(s, "Text1(0)"), 3, QStringLiteral("L"), QStringLiteral("0"));
+    const QString event = padded(csvBox(s, "Text1(9)"), 5, QStringLiteral("L"), QStringLiteral(" "));
+    const QString leg = padded(csvBox(s, "Text1(3)"), 3, QStringLiteral("L"), QStringLiteral(" "));
     const QStringList fields = {
         QLatin1Char(' ') + ExportCruiseCode(s) + QLatin1Char(' '),
-        ShipCodeField(box(s, "Text1(2)")),
+        ShipCodeField(csvBox(s, "Text1(2)")),
         QLatin1Char(' ') + line + QLatin1Char(' '),
-        QLatin1Char(' ') + ExportStationText(box(s, "Combo1(1)")),
+        QLatin1Char(' ') + ExportStationText(csvBox(s, "Combo1(1)")),
         leg + QLatin1Char(' '),
         QStringLiteral("  ") + proc + QStringLiteral("  "),
         QLatin1Char(' ') + event + QLatin1Char(' '),
@@ -112,7 +101,7 @@ QString CastsListLine(const Session& s, const QString& prefix, const QString& to
                       const QString& prodoGroup)
 {
     QStringList fields;  // fields 8 onwards
-    const QString castType = box(s, "Combo1(2)");
+    const QString castType = csvBox(s, "Combo1(2)");
     fields << padded(castType, 7, QStringLiteral("L"), QStringLiteral(" ")) << blanks(8);
     for (int event = 1; event <= 3; ++event)
         for (int col = 1; col <= 4; ++col)
@@ -134,7 +123,7 @@ QString CastsListLine(const Session& s, const QString& prefix, const QString& to
 bool CheckProdoCastType(Session& s, int row, const QString& prodoPath, QString& prodoGroup)
 {
     if (trimBlanks(s.grid().text(row, 11)).isEmpty()
-        || upper(box(s, "Combo1(2)")) == QLatin1String("PRODO"))
+        || upper(csvBox(s, "Combo1(2)")) == QLatin1String("PRODO"))
         return false;
     if (s.prompts.ask(QStringLiteral("Cast type is not set as Prodo! Should I change it? Y/N"),
                       QStringLiteral("Cast Type is not set as Prodo!"), Buttons::YesNo,

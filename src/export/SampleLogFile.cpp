@@ -58,6 +58,16 @@ QString csvField(const QString& text)
     return t;
 }
 
+QString csvBox(const Session& s, const char* controlName)
+{
+    return csvField(s.frmSampForm.controls.text(QLatin1String(controlName)));
+}
+
+QString blanks(int n)
+{
+    return QString(qMax(0, n), QLatin1Char(' '));
+}
+
 QString SampleLogFilePath(const Session& s, bool local)
 {
     const QString name = s.CruiseId + s.Cast3 + QStringLiteral("SLog.csv");

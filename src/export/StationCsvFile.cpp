@@ -21,17 +21,6 @@ namespace skev {
 
 namespace {
 
-// Every text goes into a comma-separated field: a "," would shift the database's columns.
-QString box(const Session& s, const char* name)
-{
-    return csvField(s.frmSampForm.controls.text(QLatin1String(name)));
-}
-
-QString blanks(int n)
-{
-    return QString(qMax(0, n), QLatin1Char(' '));
-}
-
 QString pad(const QString& text, int width, const char* side = "L", const char* fill = " ")
 {
     return padded(text, width, QLatin1String(side), QLatin1String(fill));
@@ -203,7 +192,7 @@ bool exportStationCsvs(Session& s, bool local)
 
     // 5. The productivity group of a productivity cast.
     QString prodoGroup;
-    if (upper(box(s, "Combo1(2)")) == QLatin1String("PRODO") && fileExists(prodoPath)) {
+    if (upper(csvBox(s, "Combo1(2)")) == QLatin1String("PRODO") && fileExists(prodoPath)) {
         TextList prodoFields(16);
         if (ReadProdoFile(s, prodoPath, prodoFields))
             prodoGroup = ProdoGroup(prodoFields);
@@ -302,7 +291,7 @@ QString StationCsvHeaderLine()
 
 QString ExportCruiseCode(const Session& s)
 {
-    QString code = upper(box(s, "Text1(1)"));
+    QString code = upper(csvBox(s, "Text1(1)"));
     code.remove(QStringLiteral("VELAMOR "));
     return pad(code, 4, "L", "0");
 }
@@ -392,12 +381,12 @@ QString StationCsvBottleLine(const Session& s, int row)
     const QString draw = g.text(row, 6);
 
     set(1, spaced(ExportCruiseCode(s)));
-    set(2, spaced(pad(box(s, "Combo1(0)"), 4, "L", "0")));
-    set(3, spaced(ExportStationText(box(s, "Combo1(1)"))));
-    set(4, QStringLiteral("  ") + pad(box(s, "Text1(0)"), 3, "L", "0") + QStringLiteral("  "));
-    set(5, spaced(pad(box(s, "Text1(9)"), 5)));
-    set(6, spaced(pad(trimBlanks(box(s, "Text1(4)")), 11)));
-    set(7, spaced(pad(trimBlanks(box(s, "Text1(5)")), 8)));
+    set(2, spaced(pad(csvBox(s, "Combo1(0)"), 4, "L", "0")));
+    set(3, spaced(ExportStationText(csvBox(s, "Combo1(1)"))));
+    set(4, QStringLiteral("  ") + pad(csvBox(s, "Text1(0)"), 3, "L", "0") + QStringLiteral("  "));
+    set(5, spaced(pad(csvBox(s, "Text1(9)"), 5)));
+    set(6, spaced(pad(trimBlanks(csvBox(s, "Text1(4)")), 11)));
+    set(7, spaced(pad(trimBlanks(csvBox(s, "Text1(5)")), 8)));
     set(8, spaced(pad(csvField(g.text(row, 0)), 3, "L", "0")));
     set(9, spaced(pad(csvField(g.text(row, 1)), 3, "L", "0")));
     set(10, pad(depth, 6) + QLatin1Char(' '));

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/Captions.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
@@ -68,14 +69,6 @@ QStringList logFiles(const QString& folder)
     return names;
 }
 
-void setCaptionsFromStationHeader(Session& s)
-{
-    const QString base = s.ProjectName + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
-                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
-    s.header().setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
-}
-
 // The chosen base log's station: its saved log next to it when there is one, else its base
 // log from the chosen folder.
 void loadChosenStation(Session& s, const QString& path)
@@ -99,7 +92,7 @@ void loadChosenStation(Session& s, const QString& path)
         UnloadNivoForm(s);
         ShowBaseLog(s, s.BottleCount);
         LoadNivoForm(s);
-        setCaptionsFromStationHeader(s);
+        SetCaptionsFromStationHeader(s);
         s.setStatus(QStringLiteral("Loading CTDatDepth info..."), 5);
         h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
         return;
