@@ -167,22 +167,17 @@ bool isSccoos(Session& s)
            == QLatin1String("SCCOOS");
 }
 
-// The row a row scheme works on: the end of the selection, made the current row.
-int targetRow(SampleLog& g)
+// The layout's form of a bottle's own numbers (Niskin, Sample, Salt, Nuts, Chl, Phyto): "04".
+QString bottleNumber(int row)
 {
-    const int t = g.rowSel();
-    const int selCol = g.colSel();
-    g.setCurrent(t, g.col());
-    g.setSelectionEnd(t, selCol);
-    return t;
+    return formatNumber(row, QStringLiteral("00"));
 }
 
-bool eraseRow(Session& s)
+bool eraseRow(Session& s, int t)
 {
     SampleLog& g = s.grid();
     SampleLog& p = s.frmNIVO.SampleLog;
     const int n = countDepths(g);
-    const int t = g.rowSel();
     // Below the last bottle there are no depths to move up: erasing there would only wipe the
     // last bottle, so nothing is done.
     if (t < 1 || t > n)
@@ -192,7 +187,7 @@ bool eraseRow(Session& s)
                       QStringLiteral("Erase sample bottle?  Y/N?"), Buttons::YesNo, Icon::Critical)
         != Answer::Yes)
         return false;
-    targetRow(g);
+    g.setCurrent(t, g.col());
     s.BottleCount = n;
     QStringList depth(kLastBottle + 2), partnerDepth(kLastBottle + 2);
     for (int r = 1; r <= kLastBottle; ++r) {
@@ -224,11 +219,11 @@ bool eraseRow(Session& s)
     return true;
 }
 
-bool insertRow(Session& s)
+bool insertRow(Session& s, int t)
 {
     SampleLog& g = s.grid();
+    SampleLog& p = s.frmNIVO.SampleLog;
     const int n = countDepths(g);
-    const int t = g.rowSel();
     if (t < 1 || t > n)
         return false;  // below the last bottle there is nothing to move down
     if (n >= kLastBottle) {
@@ -243,25 +238,30 @@ bool insertRow(Session& s)
                       QStringLiteral("Insert sample bottle?  Y/N?"), Buttons::YesNo, Icon::Critical)
         != Answer::Yes)
         return false;
-    targetRow(g);
+    g.setCurrent(t, g.col());
     s.BottleCount = n;
     QList<QStringList> copy(kLastBottle + 1);
-    for (int r = 1; r <= kLastBottle; ++r)
+    QStringList partnerDepth(kLastBottle + 1);
+    for (int r = 1; r <= kLastBottle; ++r) {
         for (int c = 0; c < kSampleCols; ++c)
             copy[r] << g.text(r, c);
+        partnerDepth[r] = p.text(r, kPartnerDepth);
+    }
     LoadCaseFlasks(s);
 
+    // The partner programme's depth moves with its bottle, as the main depth does.
     for (int k = n; k >= t; --k) {
-        const QString number = QString::number(k + 1);
+        const QString number = bottleNumber(k + 1);
         g.setText(k + 1, ColNiskin, number);
         g.setText(k + 1, ColSample, number);
         for (int c : {ColDepth, ColMrkT, ColMrkS, ColFlask, ColBtlComments})
             g.setText(k + 1, c, copy[k][c]);
         for (int c : {ColSalt, ColNuts, ColChl})
             g.setText(k + 1, c, number);
+        p.setText(k + 1, kPartnerDepth, partnerDepth[k]);
     }
-    g.setText(t, ColNiskin, QString::number(t));
-    g.setText(t, ColSample, QString::number(t));
+    g.setText(t, ColNiskin, bottleNumber(t));
+    g.setText(t, ColSample, bottleNumber(t));
 
     int tenMetres = 0;
     for (int r = 1; r <= kLastBottle && !tenMetres; ++r)
@@ -271,16 +271,15 @@ bool insertRow(Session& s)
         for (int r = 1; r < tenMetres; ++r)
             g.setText(r, ColPhyto, QString());
         if (!isSccoos(s))
-            g.setText(tenMetres, ColPhyto, QString::number(tenMetres));
+            g.setText(tenMetres, ColPhyto, bottleNumber(tenMetres));
     }
     ++s.CreatedBottles;
     return true;
 }
 
-bool applyScheme(Session& s, const QString& caption, int button)
+bool applyScheme(Session& s, int row, const QString& caption, int button)
 {
     SampleLog& g = s.grid();
-    const int row = g.row();
     switch (bottleSchemeOf(caption)) {
     case BottleScheme::Prodo: applyProdo(g, row); return true;
     case BottleScheme::Nivo: applyNivo(s, row, caption, button); return true;
@@ -290,8 +289,8 @@ bool applyScheme(Session& s, const QString& caption, int button)
         return true;
     case BottleScheme::NoSamples: applyNoSamples(g, row, caption); return true;
     case BottleScheme::ChlMax: applyChlMax(g, row, caption); return true;
-    case BottleScheme::Erase: return eraseRow(s);
-    case BottleScheme::Insert: return insertRow(s);
+    case BottleScheme::Erase: return eraseRow(s, row);
+    case BottleScheme::Insert: return insertRow(s, row);
     case BottleScheme::None: return false;
     }
     return false;
@@ -368,14 +367,15 @@ void frmBottleOpt_OK(Session& s)
     const int active = s.BottleSchemeCount;
     if (active == 0)
         return;
-    const int row = s.grid().row();
+    // The bottle the dialog was opened for, wherever the cursor went since.
+    const int row = s.frmBottleOpt.cellRow;
     if (row < 1 || row > kLastBottle)
-        return;  // the crew moved off the bottles while the dialog was open
+        return;  // opened for no bottle: nothing to change
     const FormControls& f = s.frmBottleOpt.controls;
     for (int i = 0; i < active; ++i) {
         if (!f.isChecked(option(i)))
             continue;
-        if (applyScheme(s, f.text(option(i)), i))
+        if (applyScheme(s, row, f.text(option(i)), i))
             s.LogSaved = false;
         break;
     }

@@ -22,9 +22,11 @@ void frmBottleOpt_Load(Session& s);
 enum class BottleScheme { None, Prodo, Nivo, SaltOnly, AllSamples, NoSamples, ChlMax, Erase, Insert };
 BottleScheme bottleSchemeOf(const QString& caption);
 
-// OK: applies the selected active scheme to the grid's current bottle row, then hides the
-// dialog. Without any caption from the file, or while the current row is not a bottle row,
-// nothing changes and the dialog stays open.
+// OK: applies the selected active scheme to the bottle row the dialog was opened for
+// (Form::showFor), wherever the cursor went since, then hides the dialog. Without any caption
+// from the file, or opened for no bottle row, nothing changes and the dialog stays open. An
+// inserted row moves its bottles' depths (main and partner) down and numbers them as the
+// layout does ("04").
 void frmBottleOpt_OK(Session& s);
 
 // CANCEL: hides the dialog, nothing changes.

@@ -1,5 +1,6 @@
 #include "dialogs/CommentsLogic.h"
 
+#include "grid/SampleLogLayout.h"
 #include "session/Session.h"
 
 namespace skev {
@@ -16,11 +17,13 @@ void frmComments_Design(Session& s)
 void frmComments_OK(Session& s)
 {
     SampleLog& g = s.grid();
-    if (g.row() < 1 || g.row() > 24)
-        return;  // the crew moved off the bottles while the dialog was open
+    // The comment of the bottle the editor was opened for, wherever the cursor went since.
+    const int row = s.frmComments.cellRow;
+    if (row < 1 || row > 24)
+        return;  // opened for no bottle: nothing to write
     QString text = s.frmComments.controls.text(QStringLiteral("Text1"));
     text.replace(QLatin1Char(','), QLatin1Char(';'));
-    g.setCurrentText(text);
+    g.setText(row, ColBtlComments, text);
     s.LogSaved = false;
     s.frmComments.hide();
 }

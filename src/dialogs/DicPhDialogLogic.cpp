@@ -1,6 +1,7 @@
 #include "dialogs/DicPhDialogLogic.h"
 
 #include "common/Numbers.h"
+#include "grid/DicNumbers.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
 #include "session/Config.h"
@@ -23,12 +24,15 @@ int sampleCount(const FormControls& f)
     return v == std::floor(v) && std::abs(v) < 1000 ? int(v) : 0;
 }
 
-// Box k + 1 gets the last bottle number + k for each sample.
-void offerBottles(FormControls& f, int samples)
+// Box k + 1 gets the next bottle number for each sample: the last bottle number + k, passing
+// over any number a bottle of the station holds already.
+void offerBottles(const SampleLog& g, FormControls& f, int samples)
 {
-    const double last = numericValue(f.text(box(0)));
-    for (int k = 1; k <= samples; ++k)
-        f.setText(box(k + 1), trimBlanks(numberText(last + k)));
+    double number = numericValue(f.text(box(0)));
+    for (int k = 1; k <= samples; ++k) {
+        number = NextFreeDicNumber(g, number);
+        f.setText(box(k + 1), trimBlanks(numberText(number)));
+    }
 }
 
 void setLabels(FormControls& f, bool ph)
@@ -77,7 +81,7 @@ void frmAddDICpH_Load(Session& s)
         s.prompts.message(
             QStringLiteral("Only 4 or less check samples per station are allowed right now..."));
     else
-        offerBottles(f, samples);
+        offerBottles(s.grid(), f, samples);
 }
 
 void frmAddDICpH_TextClick(Session& s)
@@ -96,7 +100,7 @@ void frmAddDICpH_TextLostFocus(Session& s)
             QStringLiteral("Only 2 or less check samples per station are allowed right now..."));
         return;
     }
-    offerBottles(f, samples);
+    offerBottles(s.grid(), f, samples);
 }
 
 void frmAddDICpH_OptionClick(Session& s, int index)
@@ -107,9 +111,10 @@ void frmAddDICpH_OptionClick(Session& s, int index)
 void frmAddDICpH_OK(Session& s)
 {
     SampleLog& g = s.grid();
-    const int row = g.row();
+    // The bottle the dialog was opened for, wherever the cursor went since.
+    const int row = s.frmAddDICpH.cellRow;
     if (row < 1 || row > 24)
-        return;  // the crew moved off the bottles while the dialog was open
+        return;  // opened for no bottle: nothing to write
     const FormControls& f = s.frmAddDICpH.controls;
     const int samples = sampleCount(f);
     // A comma in a cell would split the exported csv line.
@@ -120,7 +125,7 @@ void frmAddDICpH_OK(Session& s)
     QString mark;
     if (samples == 1 || samples == 2) {
         const QString last = samples == 1 ? first : second;
-        g.setCurrentText(samples == 1 ? first : first + QLatin1Char('/') + second);
+        g.setText(row, ColDicPh, samples == 1 ? first : first + QLatin1Char('/') + second);
         SetConfigCounter(s, kDicLine, last);
         s.LastDicNum = last;
         mark = ph ? QStringLiteral("PH") : QStringLiteral("DIC");

@@ -4,12 +4,12 @@ namespace skev {
 
 struct Session;
 
-// frmAddDICpH: one or two DIC or pH bottle numbers into the grid's current cell, and the
-// bottle's comment marked.
+// frmAddDICpH: one or two DIC or pH bottle numbers into the DIC/pH cell of the bottle it was
+// opened for (Form::showFor), and the bottle's comment marked.
 
 // The load step: the last bottle number used (LastDicNum, else configuration line 19), one
-// sample, and the next bottle number offered. Runs at every showing, so the numbers offered
-// always follow the last one used.
+// sample, and the next bottle number offered, passing over numbers the station's bottles hold
+// already. Runs at every showing, so the numbers offered always follow the last one used.
 void frmAddDICpH_Load(Session& s);
 
 // A text box clicked: remembers the last-bottle text, so a change to it can be seen.
@@ -22,10 +22,10 @@ void frmAddDICpH_TextLostFocus(Session& s);
 // DIC or pH chosen: the labels name the kind of bottle.
 void frmAddDICpH_OptionClick(Session& s, int index);
 
-// OK: the bottle number(s) into the current cell, configuration line 19 and LastDicNum to the
-// last of them, "DIC", "DICx2", "PH" or "PHx2" after the comment, the cursor on the comment;
-// then the dialog hides. While the current row is not a bottle row nothing changes and the
-// dialog stays open.
+// OK: the bottle number(s) into the DIC/pH cell of the bottle the dialog was opened for,
+// wherever the cursor is now; configuration line 19 and LastDicNum to the last of them, "DIC",
+// "DICx2", "PH" or "PHx2" after that bottle's comment, the cursor on the comment; then the
+// dialog hides. Opened for no bottle row, nothing changes and the dialog stays open.
 void frmAddDICpH_OK(Session& s);
 
 // Cancel: hides the dialog, nothing changes.

@@ -1,5 +1,6 @@
 #include "dialogs/InitialsLogic.h"
 
+#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
 #include "session/Session.h"
 
@@ -25,7 +26,8 @@ void frmInitials_Design(Session& s)
 void frmInitials_OK(Session& s)
 {
     SampleLog& g = s.grid();
-    if (g.row() != kInitialsRow)
+    const int row = s.frmInitials.cellRow, col = s.frmInitials.cellCol;
+    if (row != kInitialsRow)
         return;  // initials belong in the initials row only
     FormControls& f = s.frmInitials.controls;
     QStringList picked;
@@ -34,8 +36,12 @@ void frmInitials_OK(Session& s)
             picked << f.text(check(i));
     // A comma in a cell would split the exported csv line.
     const QString initials = picked.join(QLatin1Char(';')).replace(QLatin1Char(','), QLatin1Char(';'));
-    g.setCurrentText(initials);
+    g.setText(row, col, initials);
     g.setToolTip(initials);
+    // Old initials held from the Prodo cell are replaced now, not pasted later.
+    if (s.GridClipRow == kInitialsRow)
+        DropHeldValue(s);
+    ShowHeldValue(s);
     for (int i = 0; i < kReadBoxes; ++i)
         f.setChecked(check(i), false);
     s.LogSaved = false;
@@ -44,6 +50,8 @@ void frmInitials_OK(Session& s)
 
 void frmInitials_Cancel(Session& s)
 {
+    ReturnHeldInitials(s);
+    ShowHeldValue(s);
     s.frmInitials.hide();
 }
 

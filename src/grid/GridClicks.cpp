@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 #include "grid/Colours.h"
+#include "grid/DicNumbers.h"
+#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
 #include "session/Config.h"
 #include "session/Session.h"
@@ -16,13 +18,6 @@ constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle numb
 
 bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
 
-// The last bottle number of a DIC/pH cell: "41/42" (two samples) is 42, so the next number
-// handed out never repeats one already drawn.
-QString lastDicNumber(const QString& cell)
-{
-    return trimBlanks(cell.section(QLatin1Char('/'), -1));
-}
-
 // A spare flask is offered only while no bottle of the log holds it yet: pasted once, the
 // next empty Flask cell takes its own flask from the case.
 bool flaskInUse(const SampleLog& g, const QString& flask)
@@ -33,27 +28,20 @@ bool flaskInUse(const SampleLog& g, const QString& flask)
     return false;
 }
 
-// A flask or Prodo value picked up by a double-click goes into the cell clicked next.
+// A value picked up by a double-click goes into the next cell clicked in its own column.
 // Returns true when it did (the cell action ends there).
 bool paste(Session& s)
 {
     SampleLog& g = s.grid();
-    if (s.GridClip.isEmpty() || g.row() >= kInitialsRow || g.col() < ColFlask || g.col() > ColPartner2)
-        return false;
-    // A column title click selects down to the initials row: that is no cell to paste into,
-    // so the clip waits for a bottle cell.
-    if (!isBottleRow(g.rowSel()))
-        return false;
-    g.setCurrent(g.rowSel(), g.colSel());
     const int row = g.row(), col = g.col();
+    if (!HeldValueFits(s, row, col))
+        return false;
     const QString cell = g.text(row, col);
     if (col == ColFlask && !cell.isEmpty()) {
         g.setText(s.GridClipRow, s.GridClipCol, cell);
         g.setText(row, col, s.GridClip);
         g.setCurrent(s.GridClipRow, s.GridClipCol);
-    } else if (col == ColFlask) {
-        g.setText(row, col, s.GridClip);
-    } else if (col == ColProdo && cell.isEmpty()) {
+    } else if (col == ColProdo && cell.isEmpty() && isBottleRow(row)) {
         g.setColour(row, col, colour::Prodo);
         g.setText(row, col, s.GridClip);
         const QString comment = g.text(row, ColBtlComments);
@@ -64,13 +52,10 @@ bool paste(Session& s)
             g.setText(row, ColBtlComments, comment + QStringLiteral(";Prodo"));
         s.frmNIVO.SampleLog.setText(row, ColProdo, QStringLiteral("X"));
         g.setCurrent(row, ColBtlComments);
-    } else if (col == ColO2T && !cell.isEmpty()) {
-        WriteInsuranceLog(s, row);
-        g.setCurrent(row, ColO2T);
     } else {
         g.setText(row, col, s.GridClip);
     }
-    s.GridClip.clear();
+    DropHeldValue(s);
     return true;
 }
 
@@ -104,11 +89,6 @@ void stepToO2Temp(Session& s)
 
 void fillFromSample(SampleLog& g, const QString& suffix = QString())
 {
-    // After a column title click the selection ends on the initials row, whose cells hold
-    // the drawers' initials: they are not overwritten with a sample number.
-    if (!isBottleRow(g.rowSel()))
-        return;
-    g.setCurrent(g.rowSel(), g.colSel());
     g.setCurrentText(g.text(g.row(), ColSample) + suffix);
 }
 
@@ -147,10 +127,18 @@ void SelectGridCell(Session& s, int row, int col)
     }
 }
 
+bool ColumnSelected(const SampleLog& g)
+{
+    return g.row() == 1 && g.rowSel() == kInitialsRow;
+}
+
 void SampleLog_CellAction(Session& s, bool press)
 {
     SampleLog& g = s.grid();
     if (g.row() < 1 || g.row() > kInitialsRow || g.col() < 0 || g.col() >= kSampleCols)
+        return;
+    // A column title only selects its column: no bottle is filled, pasted into or counted.
+    if (ColumnSelected(g))
         return;
     if (paste(s))
         return;
@@ -160,7 +148,9 @@ void SampleLog_CellAction(Session& s, bool press)
     if (col == ColDicPh) {
         // The initials row holds initials, not a bottle number for the configuration.
         if (isBottleRow(row) && !trimBlanks(cell).isEmpty()) {
-            s.LastDicNum = lastDicNumber(cell);
+            // The counter may be set back to renumber; the numbers handed out next still skip
+            // those the station's bottles hold (DicNumbers.h).
+            s.LastDicNum = LastDicNumber(cell);
             // Only a number is a bottle counter: a note typed into the cell leaves it as it was.
             SetConfigCounter(s, kDicLine, s.LastDicNum);
         }
@@ -213,18 +203,22 @@ void SampleLog_MouseDown(Session& s, int row, int col)
     GridEditWatch watch(s);
     SelectGridCell(s, row, col);
     SampleLog_CellAction(s, true);
+    ShowHeldValue(s);
 }
 
 void SampleLog_Click(Session& s)
 {
     GridEditWatch watch(s);
     SampleLog_CellAction(s, false);
+    ShowHeldValue(s);
 }
 
 void SampleLog_RightPress(Session& s)
 {
-    if (s.grid().col() == ColDicPh)
-        s.frmAddDICpH.show();
+    const SampleLog& g = s.grid();
+    // The dialog is for one bottle's DIC/pH cell, the one it writes into at its OK.
+    if (g.col() == ColDicPh && isBottleRow(g.row()) && !ColumnSelected(g))
+        s.frmAddDICpH.showFor(g.row(), ColDicPh);
 }
 
 }  // namespace skev

@@ -3,7 +3,9 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "grid/Colours.h"
+#include "grid/DicNumbers.h"
 #include "grid/GridClicks.h"
+#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
@@ -37,7 +39,8 @@ void writeFailed(Session& s, const QString& path)
     s.prompts.message(QStringLiteral("Unable to write to ") + path);
 }
 
-// Rule 2: the DIC/pH bottle numbers of a bottle.
+// Rule 2: the DIC/pH bottle numbers of a bottle. A number handed out is never one another
+// bottle of the station holds already, even after a click set the counter back.
 void numberDicBottle(Session& s)
 {
     SampleLog& g = s.grid();
@@ -58,14 +61,14 @@ void numberDicBottle(Session& s)
             comment.remove(QStringLiteral(";2xDIC"));
             comment.remove(QStringLiteral(";DIC"));
         } else {
-            const QString next = numberString(last + 1);
+            const QString next = numberString(NextFreeDicNumber(g, last));
             s.Holdcfg.set(kDicLine, next);
             g.setText(row, ColDicPh, cell + QLatin1Char('/') + next);
             comment.replace(QStringLiteral(";DIC"), QStringLiteral(";2xDIC"));
             s.LastDicNum = next;
         }
     } else {
-        const QString next = numberString(last + 1);
+        const QString next = numberString(NextFreeDicNumber(g, last));
         s.Holdcfg.set(kDicLine, next);
         g.setText(row, ColDicPh, next);
         if (!comment.contains(QLatin1String("DIC")))
@@ -79,20 +82,29 @@ void numberDicBottle(Session& s)
     g.setCurrent(row, ColBtlComments);
 }
 
+// The initials dialog for a cell of the initials row. Initials the Prodo cell's pick-up
+// still holds go back first: the dialog now works on another cell.
+void openInitials(Session& s, int col)
+{
+    ReturnHeldInitials(s);
+    s.frmInitials.showFor(kInitialsRow, col);
+}
+
 // Rule 4: a Flask or Prodo cell is picked up for the next paste.
 void pickUp(Session& s)
 {
     SampleLog& g = s.grid();
+    ReturnHeldInitials(s);
     g.setCurrent(g.rowSel(), g.colSel());
     const int row = g.row(), col = g.col();
-    s.GridClip = g.text(row, col);
-    s.SavedRow = s.GridClipRow = row;
-    s.SavedCol = s.GridClipCol = col;
-    g.setText(row, col, QString());
+    HoldCellValue(s, row, col);
+    s.SavedRow = row;
+    s.SavedCol = col;
     if (col != ColProdo)
         return;  // the flask waits in the clip for the next paste
     if (row == kInitialsRow) {
-        s.frmInitials.show();  // the old initials are in the clip
+        // The old initials are held: CANCEL puts them back, OK replaces them.
+        s.frmInitials.showFor(kInitialsRow, ColProdo);
         return;
     }
     if (!isBottleRow(row))
@@ -136,7 +148,7 @@ void openComments(Session& s)
     if (!text.endsWith(QLatin1Char(';')))
         text += QLatin1Char(';');
     s.frmComments.controls.setText(QStringLiteral("Text1"), text);
-    s.frmComments.show();
+    s.frmComments.showFor(g.row(), ColBtlComments);
 }
 
 void runRules(Session& s)
@@ -146,13 +158,15 @@ void runRules(Session& s)
     const int selRow = g.rowSel(), selCol = g.colSel();
     if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
         return;
+    // A title's column selection starts on bottle 1, which the title is not.
+    const bool bottle = isBottleRow(row) && !ColumnSelected(g);
 
     if ((selRow == kInitialsRow || selRow == 0) && selCol == ColFlask) {
         SaveFlaskFile(s);
     } else if (isBottleRow(selRow) && selCol == ColDicPh) {
         numberDicBottle(s);
-    } else if (isBottleRow(row) && (col == ColNiskin || col == ColSample)) {
-        s.frmBottleOpt.show();
+    } else if (bottle && (col == ColNiskin || col == ColSample)) {
+        s.frmBottleOpt.showFor(row, col);
     } else if (selCol == ColFlask || selCol == ColProdo) {
         pickUp(s);
     } else if (isBottleRow(selRow) && selCol == ColPhyto) {
@@ -171,10 +185,10 @@ void runRules(Session& s)
             WriteInsuranceLog(s, s.SavedRow);
             g.setCurrent(kInitialsRow, ColO2T);
         }
-        s.frmInitials.show();
+        openInitials(s, g.col());
     } else if (col == ColBtlComments) {
         openComments(s);
-    } else if (col == ColSalt && twelveBottleMode(s)) {
+    } else if (col == ColSalt && bottle && twelveBottleMode(s)) {
         s.SaltCounter += 1;
         g.setText(row, col, formatNumber(s.SaltCounter, QStringLiteral("00")));
     } else {
@@ -232,6 +246,7 @@ void SampleLog_DblClick(Session& s)
 {
     GridEditWatch watch(s);
     runRules(s);
+    ShowHeldValue(s);
 }
 
 }  // namespace skev

@@ -10,18 +10,21 @@ struct Session;
 // ends it:
 //  1. Flask title or initials-row Flask cell: the Flask column is written back to the O2
 //     case's flask file (on request; the old file is kept under a dated name).
-//  2. DIC/pH cell of a bottle: the next DIC/pH bottle number, or (on request) the cell cleared
-//     or a second sample added; the comment says ";DIC" or ";2xDIC".
+//  2. DIC/pH cell of a bottle: the next DIC/pH bottle number that no bottle of the station
+//     holds, or (on request) the cell cleared or a second sample added; the comment says
+//     ";DIC" or ";2xDIC".
 //  3. Niskin or Sample of a bottle: the sampling scheme dialog (frmBottleOpt).
-//  4. Flask or Prodo cell: picked up for the next paste; a Prodo bottle is unmarked (or an
-//     empty cell marked); the initials row's Prodo cell opens the initials dialog.
+//  4. Flask or Prodo cell: picked up for the next paste into its own column (HeldValue.h); a
+//     Prodo bottle is unmarked (or an empty cell marked); the initials row's Prodo cell opens
+//     the initials dialog, whose CANCEL puts the initials back.
 //  5. Phyto of a bottle: cleared.
 //  6./7. O2 T: the entry order of the draw temperatures, on request.
 //  8. Initials row from the O2 T column on: the initials dialog (frmInitials).
 //  9. Comment of a bottle: the comment editor (frmComments) with the row's comment.
-// 10. Salt in 12-bottle sampling: the next salt number.
+// 10. Salt of a bottle in 12-bottle sampling: the next salt number.
 // 11. Any other bottle cell before the comment: cleared.
-// The dialogs open without blocking the window; their own OK writes into the grid.
+// A column title's double-click acts on no bottle. The dialogs open without blocking the
+// window; their own OK writes into the cell or row they were opened for.
 void SampleLog_DblClick(Session& s);
 
 // Rule 1 alone: asks, then rewrites ProgramPath & "O2Case" & case & ".txt" from the Flask

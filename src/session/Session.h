@@ -23,9 +23,24 @@ struct Form {
     bool loaded = false;
     bool visible = false;  // a dialog opened without blocking the main window is on screen
 
+    // The grid cell a dialog opened from the grid works on, fixed when it opens: the crew may
+    // click elsewhere while it stays open. Row -1 while it was opened for no cell.
+    int cellRow = -1;
+    int cellCol = -1;
+
     // Shows or hides a dialog: the pseudo-control "Form" tells its widget.
     void show() { setShown(true); }
-    void hide() { setShown(false); }
+    void showFor(int row, int col)
+    {
+        cellRow = row;
+        cellCol = col;
+        setShown(true);
+    }
+    void hide()
+    {
+        cellRow = cellCol = -1;
+        setShown(false);
+    }
     void setShown(bool on)
     {
         visible = on;
@@ -103,8 +118,9 @@ struct Session {
     QString LastDicNum;
 
     // Mouse editing of the grid: the text a double-click picked up for the next paste (empty
-    // when nothing is held) and the cell it came from. The source is kept apart from
-    // SavedRow/SavedCol, which Enter and other clicks move, so a swap never lands elsewhere.
+    // when nothing is held) and the cell it came from; it pastes only into a cell of that
+    // column (grid/HeldValue.h). The source is kept apart from SavedRow/SavedCol, which Enter
+    // and other clicks move, so a swap never lands elsewhere.
     QString GridClip;
     int GridClipRow = 0;
     int GridClipCol = 0;

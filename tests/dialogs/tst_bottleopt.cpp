@@ -93,7 +93,7 @@ struct Cast : TestSession {
         frmBottleOpt_Load(s);
         s.frmBottleOpt.controls.selectOption(QStringLiteral("Option1"), button, kBottleSchemes);
         g().setCurrent(row, ColNiskin);
-        s.frmBottleOpt.show();
+        s.frmBottleOpt.showFor(row, ColNiskin);
         frmBottleOpt_OK(s);
     }
     void ok(const QString& caption, int row) { ok({caption}, 0, row); }
@@ -346,12 +346,25 @@ void TestBottleOpt::okWithoutFileOrOffTheBottlesChangesNothing()
     QCOMPARE(inactive.g().text(4, ColBtlComments), "note4");
     QVERIFY(!inactive.s.frmBottleOpt.visible);
 
-    // The cursor moved to the initials row while the dialog was open.
+    // Opened for no bottle (the initials row): nothing changes.
     Cast off(depths(12));
     const QStringList initials = off.row(kInitialsRow);
     off.ok("MISTRIP -NO SAMPLES", kInitialsRow);
     QCOMPARE(off.row(kInitialsRow), initials);
     QVERIFY(off.s.frmBottleOpt.visible);
+
+    // Opened for bottle 4, the cursor moved to bottle 7 since: bottle 4 gets the scheme.
+    Cast moved(depths(12));
+    const QStringList seventh = moved.row(7);
+    moved.drives.writeLines(kBottles, {"MISTRIP -NO SAMPLES"});
+    frmBottleOpt_Load(moved.s);
+    moved.s.frmBottleOpt.showFor(4, ColNiskin);
+    moved.g().setCurrent(7, ColSalt);
+    frmBottleOpt_OK(moved.s);
+    QCOMPARE(moved.row(7), seventh);
+    QCOMPARE(moved.g().colour(7, ColNiskin), 0u);
+    QCOMPARE(moved.g().text(4, ColBtlComments), "note4;MISTRIP");
+    QCOMPARE(moved.g().colour(4, ColNiskin), colour::Mistrip);
 }
 
 void TestBottleOpt::eraseMovesDepthsUp()
@@ -421,6 +434,7 @@ void TestBottleOpt::eraseTwiceCountsAfresh()
     c.prompts.answer(Answer::Yes);
     c.prompts.answer(Answer::Yes);
     c.ok("ERASE BOTTLE -MOVE OTHERS UP", 5);
+    c.s.frmBottleOpt.showFor(5, ColNiskin);  // double-clicked again on bottle 5
     frmBottleOpt_OK(c.s);
     QCOMPARE(c.s.BottleCount, 11);
     QCOMPARE(c.column(ColDepth, 4, 12),
@@ -445,6 +459,12 @@ void TestBottleOpt::sccoosWritesNoPhyto()
     // The 10 m bottle moved to row 7: the rows above lose their Phyto, row 7 gets none.
     QCOMPARE(insert.column(ColPhyto, 1, 8),
              QStringList({"", "", "", "", "", "", "c10r7", "c10r8"}));
+
+    // Another cast type: row 7 gets its number, in the layout's form.
+    Cast rosette(depths(10, 6));
+    rosette.prompts.answer(Answer::Yes);
+    rosette.ok("INSERT BOTTLE -MOVE OTHERS DOWN", 3);
+    QCOMPARE(rosette.column(ColPhyto, 6, 8), QStringList({"", "07", "c10r8"}));
 }
 
 void TestBottleOpt::insertMovesBottlesDown()
@@ -461,23 +481,28 @@ void TestBottleOpt::insertMovesBottlesDown()
              "This will insert a line and renumber all subsequent bottles, OK?  Y/N");
     QCOMPARE(c.prompts.asked()[0].title, "Insert sample bottle?  Y/N?");
     for (int r = 4; r <= 11; ++r) {
-        const QString n = QString::number(r);
+        // The layout's own form of the bottle numbers.
+        const QString n = QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
         for (int col : {ColNiskin, ColSample, ColSalt, ColNuts, ColChl})
             QCOMPARE(c.g().text(r, col), n);
+        // The partner depth moves with its bottle, as the main depth does.
+        QCOMPARE(c.s.frmNIVO.SampleLog.text(r, 1), o.partnerDepth[r - 1]);
         for (int col : {ColDepth, ColMrkT, ColMrkS, ColFlask, ColBtlComments})
             QCOMPARE(c.g().text(r, col), o.text(r - 1, col));
         for (int col : {ColO2T, ColPhyto, ColProdo, ColDicPh, ColVort, ColPda, ColPartner1, ColPartner2})
             QCOMPARE(c.g().text(r, col), o.text(r, col));
     }
-    for (int col = 0; col < kSampleCols; ++col)
+    QCOMPARE(c.g().text(3, ColNiskin), "03");
+    QCOMPARE(c.g().text(3, ColSample), "03");
+    for (int col = ColDepth; col < kSampleCols; ++col)
         QCOMPARE(c.g().text(3, col), o.text(3, col));
+    QCOMPARE(c.s.frmNIVO.SampleLog.text(3, 1), o.partnerDepth[3]);
     QCOMPARE(c.s.CreatedBottles, 1);
     QCOMPARE(c.s.BottleCount, 10);
     QCOMPARE(c.s.FlaskList[1], "101");
     QCOMPARE(c.s.FlaskList[3], "103");
     QCOMPARE(c.s.FlaskList[4], "keep");
     QCOMPARE(c.g().text(kInitialsRow, ColSample), "Init.");
-    QCOMPARE(c.s.frmNIVO.SampleLog.text(4, 1), o.partnerDepth[4]);
 }
 
 void TestBottleOpt::insertRefusedWhenAllRowsHoldDepths()
@@ -532,8 +557,7 @@ void TestBottleOpt::widgetOpensFromStoreAndAppliesToGrid()
     QVERIFY(!dialog->isModal());
     SampleLog& g = w.s().grid();
     g.setCurrent(3, ColNiskin);
-    w.s().frmBottleOpt.visible = true;
-    w.s().frmBottleOpt.controls.setVisible("Form", true);
+    w.s().frmBottleOpt.showFor(3, ColNiskin);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), "Select Bottle Sampling Scheme");
     auto* mistrip = dialog->findChild<QAbstractButton*>("Option1(5)");

@@ -70,7 +70,7 @@ void TestCellDialogs::commentOk()
     g.s.grid().setCurrent(7, ColBtlComments);
     g.s.grid().setText(7, ColBtlComments, "old");
     g.s.frmComments.controls.setTextFromUser("Text1", typed);
-    g.s.frmComments.show();
+    g.s.frmComments.showFor(7, ColBtlComments);
     g.s.LogSaved = true;
     frmComments_OK(g.s);
     QCOMPARE(g.s.grid().text(7, ColBtlComments), stored);
@@ -85,17 +85,26 @@ void TestCellDialogs::commentCancelAndOffTheBottles()
     g.s.grid().setCurrent(7, ColBtlComments);
     g.s.grid().setText(7, ColBtlComments, "old");
     g.s.frmComments.controls.setText("Text1", "new");
-    g.s.frmComments.show();
+    g.s.frmComments.showFor(7, ColBtlComments);
     frmComments_Cancel(g.s);
     QCOMPARE(g.s.grid().text(7, ColBtlComments), "old");
     QVERIFY(!g.s.frmComments.visible);
 
-    // The cursor went to the status cell while the editor was open: the status stays.
-    g.s.frmComments.show();
+    // The cursor went to the status cell while the editor was open: the comment of the bottle
+    // it was opened for takes the text, the status stays.
+    g.s.frmComments.showFor(7, ColBtlComments);
     g.s.grid().setCurrent(kInitialsRow, ColBtlComments);
     g.s.grid().setText(kInitialsRow, ColBtlComments, "status");
     frmComments_OK(g.s);
     QCOMPARE(g.s.grid().text(kInitialsRow, ColBtlComments), "status");
+    QCOMPARE(g.s.grid().text(7, ColBtlComments), "new");
+    QVERIFY(!g.s.frmComments.visible);
+
+    // Shown for no bottle, OK writes nowhere and the editor stays open.
+    g.s.frmComments.show();
+    g.s.grid().setCurrent(8, ColBtlComments);
+    frmComments_OK(g.s);
+    QCOMPARE(g.s.grid().text(8, ColBtlComments), QString());
     QVERIFY(g.s.frmComments.visible);
 }
 
@@ -119,7 +128,7 @@ void TestCellDialogs::initialsOk()
         g.check(box);
     g.s.grid().setCurrent(kInitialsRow, ColSalt);
     g.s.grid().setText(kInitialsRow, ColSalt, "old");
-    g.s.frmInitials.show();
+    g.s.frmInitials.showFor(kInitialsRow, ColSalt);
     frmInitials_OK(g.s);
     QCOMPARE(g.s.grid().text(kInitialsRow, ColSalt), cell);
     QCOMPARE(g.s.grid().toolTip(), cell);
@@ -134,7 +143,7 @@ void TestCellDialogs::initialsCancelKeepsChecks()
     g.initials();
     g.check(3);
     g.s.grid().setCurrent(kInitialsRow, ColO2T);
-    g.s.frmInitials.show();
+    g.s.frmInitials.showFor(kInitialsRow, ColO2T);
     frmInitials_Cancel(g.s);
     QCOMPARE(g.s.grid().text(kInitialsRow, ColO2T), QString());
     QVERIFY(g.s.frmInitials.controls.isChecked("Check1(3)"));
@@ -148,11 +157,18 @@ void TestCellDialogs::initialsOnlyIntoTheInitialsRow()
     g.check(0);
     g.s.grid().setCurrent(3, ColSalt);
     g.s.grid().setText(3, ColSalt, "12");
-    g.s.frmInitials.show();
+    g.s.frmInitials.showFor(3, ColSalt);
     frmInitials_OK(g.s);
     QCOMPARE(g.s.grid().text(3, ColSalt), "12");
     QVERIFY(g.s.frmInitials.controls.isChecked("Check1(0)"));
     QVERIFY(g.s.frmInitials.visible);
+
+    // Opened for an initials cell, OK writes there even with the cursor on a bottle since.
+    g.s.frmInitials.showFor(kInitialsRow, ColSalt);
+    frmInitials_OK(g.s);
+    QCOMPARE(g.s.grid().text(3, ColSalt), "12");
+    QCOMPARE(g.s.grid().text(kInitialsRow, ColSalt), "AB");
+    QVERIFY(!g.s.frmInitials.visible);
 }
 
 void TestCellDialogs::commentWidget()
@@ -166,8 +182,7 @@ void TestCellDialogs::commentWidget()
     SampleLog& g = w.s().grid();
     g.setCurrent(2, ColBtlComments);
     w.s().frmComments.controls.setText("Text1", "PRODO;");
-    w.s().frmComments.visible = true;
-    w.s().frmComments.controls.setVisible("Form", true);
+    w.s().frmComments.showFor(2, ColBtlComments);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), "Comment Editor");
@@ -191,8 +206,7 @@ void TestCellDialogs::initialsWidget()
     QVERIFY(dialog);
     SampleLog& g = w.s().grid();
     g.setCurrent(kInitialsRow, ColO2T);
-    w.s().frmInitials.visible = true;
-    w.s().frmInitials.controls.setVisible("Form", true);
+    w.s().frmInitials.showFor(kInitialsRow, ColO2T);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), "Sample Drawer Initials");
     auto* cd = dialog->findChild<QAbstractButton*>("Check1(1)");

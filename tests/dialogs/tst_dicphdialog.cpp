@@ -30,7 +30,7 @@ struct Dic : TestSession {
         s.LastDicNum = last;
         s.grid().setCurrent(4, ColDicPh);
         frmAddDICpH_Load(s);
-        s.frmAddDICpH.show();
+        s.frmAddDICpH.showFor(4, ColDicPh);
     }
     FormControls& f() { return s.frmAddDICpH.controls; }
     void type(const QString& box, const QString& text)
@@ -54,6 +54,7 @@ private slots:
     void badBottleTextIsNotACounter();
     void labelsFollowTheKind();
     void okOffTheBottlesChangesNothing();
+    void offersSkipNumbersTheStationHolds();
     void widgetOpensFromStoreAndAppliesToGrid();
 };
 
@@ -169,7 +170,7 @@ void TestDicPhDialog::labelsFollowTheKind()
 void TestDicPhDialog::okOffTheBottlesChangesNothing()
 {
     Dic d;
-    d.s.grid().setCurrent(0, ColDicPh);
+    d.s.frmAddDICpH.showFor(0, ColDicPh);
     d.s.grid().setText(0, ColDicPh, "DIC/pH");
     frmAddDICpH_OK(d.s);
     QCOMPARE(d.s.grid().text(0, ColDicPh), "DIC/pH");
@@ -177,6 +178,20 @@ void TestDicPhDialog::okOffTheBottlesChangesNothing()
     QVERIFY(d.s.frmAddDICpH.visible);
     frmAddDICpH_Cancel(d.s);
     QVERIFY(!d.s.frmAddDICpH.visible);
+}
+
+void TestDicPhDialog::offersSkipNumbersTheStationHolds()
+{
+    // Bottles 5 and 6 hold 58 and 59/60: after 57 the dialog offers 61, then 62.
+    Dic d;
+    d.s.grid().setText(5, ColDicPh, "58");
+    d.s.grid().setText(6, ColDicPh, "59/60");
+    d.s.grid().setText(7, ColDicPh, "note");
+    frmAddDICpH_Load(d.s);
+    QCOMPARE(d.f().text("Text1(2)"), "61");
+    d.type("Text1(1)", "2");
+    QCOMPARE(d.f().text("Text1(2)"), "61");
+    QCOMPARE(d.f().text("Text1(3)"), "62");
 }
 
 void TestDicPhDialog::widgetOpensFromStoreAndAppliesToGrid()
@@ -191,8 +206,7 @@ void TestDicPhDialog::widgetOpensFromStoreAndAppliesToGrid()
     w.s().LastDicNum = "57";
     g.setCurrent(5, ColDicPh);
     g.setText(5, ColBtlComments, QString());
-    w.s().frmAddDICpH.visible = true;
-    w.s().frmAddDICpH.controls.setVisible("Form", true);
+    w.s().frmAddDICpH.showFor(5, ColDicPh);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), "Add DIC or pH Sample(s) to Sample Log");
@@ -205,7 +219,7 @@ void TestDicPhDialog::widgetOpensFromStoreAndAppliesToGrid()
     QVERIFY(!dialog->isVisible());
 
     // Shown again, it offers the bottle after the one just used.
-    w.s().frmAddDICpH.show();
+    w.s().frmAddDICpH.showFor(6, ColDicPh);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit*>("Text1(2)")->text(), "59");
     QTest::keyClick(dialog, Qt::Key_Escape);

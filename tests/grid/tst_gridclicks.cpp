@@ -29,6 +29,7 @@ class TestGridClicks : public QObject {
 private slots:
     void clickFillsSampleCells_data();
     void clickFillsSampleCells();
+    void titleClickSelectsColumn_data();
     void titleClickSelectsColumn();
     void flaskFill();
     void paste_data();
@@ -89,20 +90,50 @@ void TestGridClicks::clickFillsSampleCells()
     QVERIFY(t.prompts.asked().isEmpty());
 }
 
+void TestGridClicks::titleClickSelectsColumn_data()
+{
+    QTest::addColumn<int>("col");
+    for (int c = 0; c < kSampleCols; ++c)
+        QTest::addRow("column %d", c) << c;
+}
+
 void TestGridClicks::titleClickSelectsColumn()
 {
+    QFETCH(int, col);
+    TempDrives d;
+    d.mkdir(QStringLiteral("C:\\SKEV"));
     TestSession t;
     Session& s = t.s;
     prepareGridStation(s);
-    s.grid().setText(25, ColNuts, QStringLiteral("AB"));
-    click(s, 0, ColNuts);
-    QCOMPARE(s.grid().row(), 1);
-    QCOMPARE(s.grid().col(), int(ColNuts));
-    QCOMPARE(s.grid().rowSel(), 25);
-    QCOMPARE(s.grid().colSel(), int(ColNuts));
-    // The drawers' initials are not replaced by a sample number.
-    QCOMPARE(s.grid().text(25, ColNuts), QStringLiteral("AB"));
-    QCOMPARE(s.grid().text(1, ColNuts), QString());
+    SampleLog& g = s.grid();
+    for (int r = 1; r <= 24; ++r)
+        s.FlaskList.set(r, QString::number(200 + r));
+    g.setText(1, ColDicPh, QStringLiteral("77"));
+    g.setText(1, ColSalt, QStringLiteral("09"));
+    g.setText(25, ColNuts, QStringLiteral("AB"));
+    s.Holdcfg.set(19, QStringLiteral("40"));
+    s.SaltCounter = 3;
+    QVector<QString> before;
+    for (int r = 0; r < kSampleRows; ++r)
+        for (int c = 0; c < kSampleCols; ++c)
+            before << g.text(r, c);
+
+    click(s, 0, col);
+
+    QCOMPARE(g.row(), 1);
+    QCOMPARE(g.col(), col);
+    QCOMPARE(g.rowSel(), 25);
+    QCOMPARE(g.colSel(), col);
+    // A title fills no bottle, takes no counter from bottle 1 and starts no insurance file.
+    QVector<QString> after;
+    for (int r = 0; r < kSampleRows; ++r)
+        for (int c = 0; c < kSampleCols; ++c)
+            after << g.text(r, c);
+    QCOMPARE(after, before);
+    QCOMPARE(s.Holdcfg[19], QStringLiteral("40"));
+    QCOMPARE(s.LastDicNum, QString());
+    QCOMPARE(s.SaltCounter, 3);
+    QVERIFY(!d.exists(kInsurance));
     QVERIFY(s.LogSaved);
 }
 
@@ -137,41 +168,52 @@ void TestGridClicks::flaskFill()
 
 void TestGridClicks::paste_data()
 {
-    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("from");  // the column the value was picked up from, in row 3
+    QTest::addColumn<int>("col");   // the cell of row 9 clicked
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("source");   // the clip's source cell (3, 5) after the paste
+    QTest::addColumn<QString>("source");   // the clip's source cell (3, from) after the paste
     QTest::addColumn<QString>("commentAfter");
     QTest::addColumn<int>("toCol");
     QTest::addColumn<int>("toRow");
-    QTest::newRow("filled Flask swaps") << 5 << "209" << "" << "203" << "209" << "" << 5 << 3;
-    QTest::newRow("empty Flask") << 5 << "" << "" << "203" << "" << "" << 5 << 9;
-    QTest::newRow("empty Prodo") << 11 << "" << "" << "203" << "" << "Prodo" << 17 << 9;
-    QTest::newRow("empty Prodo, comment") << 11 << "" << "MISTRIP" << "203" << ""
-                                          << "MISTRIP;Prodo" << 17 << 9;
-    QTest::newRow("empty Prodo, marked") << 11 << "" << "x;Prodo" << "203" << "" << "x;Prodo"
-                                         << 17 << 9;
-    QTest::newRow("filled O2 T") << 6 << "12.5" << "" << "12.5" << "" << "" << 6 << 9;
-    QTest::newRow("filled Nuts") << 8 << "55" << "" << "203" << "" << "" << 8 << 9;
-    QTest::newRow("filled Prodo") << 11 << "7ABC" << "" << "203" << "" << "" << 11 << 9;
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("filled Flask swaps") << 5 << 5 << "209" << "" << "203" << "209" << "" << 5 << 3 << true;
+    QTest::newRow("empty Flask") << 5 << 5 << "" << "" << "203" << "" << "" << 5 << 9 << true;
+    QTest::newRow("empty Prodo") << 11 << 11 << "" << "" << "203" << "" << "Prodo" << 17 << 9 << true;
+    QTest::newRow("empty Prodo, comment") << 11 << 11 << "" << "MISTRIP" << "203" << ""
+                                          << "MISTRIP;Prodo" << 17 << 9 << true;
+    QTest::newRow("empty Prodo, marked") << 11 << 11 << "" << "x;Prodo" << "203" << "" << "x;Prodo"
+                                         << 17 << 9 << true;
+    QTest::newRow("filled Prodo") << 11 << 11 << "7ABC" << "" << "203" << "" << "" << 11 << 9 << true;
+    // Elsewhere the cell does its own action and the value stays held.
+    QTest::newRow("flask on filled O2 T") << 5 << 6 << "12.5" << "" << "12.5" << "" << "" << 6 << 9 << false;
+    QTest::newRow("flask on filled Salt") << 5 << 7 << "06" << "" << "06" << "" << "" << 7 << 9 << false;
+    QTest::newRow("flask on empty Nuts") << 5 << 8 << "" << "" << "109" << "" << "" << 8 << 9 << false;
+    QTest::newRow("flask on empty Prodo") << 5 << 11 << "" << "" << "109ABC" << "" << "" << 11 << 9 << false;
+    QTest::newRow("Prodo on empty VORT") << 11 << 13 << "" << "" << "109" << "" << "" << 13 << 9 << false;
+    QTest::newRow("Prodo on empty Flask") << 11 << 5 << "" << "" << "F9" << "" << "" << 5 << 9 << false;
 }
 
 void TestGridClicks::paste()
 {
+    QFETCH(int, from);
     QFETCH(int, col);
     QFETCH(QString, cell);
     QFETCH(QString, comment);
+    QFETCH(bool, pasted);
     TempDrives d;
     TestSession t;
     Session& s = t.s;
     prepareGridStation(s);
     d.mkdir(QStringLiteral("C:\\SKEV"));
     SampleLog& g = s.grid();
-    // Flask 203 was picked up from row 3; an Enter elsewhere since then moved SavedRow.
+    for (int r = 1; r <= 24; ++r)
+        s.FlaskList.set(r, QStringLiteral("F%1").arg(r));
+    // 203 was picked up from row 3; an Enter elsewhere since then moved SavedRow.
     s.GridClip = QStringLiteral("203");
     s.GridClipRow = 3;
-    s.GridClipCol = ColFlask;
+    s.GridClipCol = from;
     s.SavedRow = 12;
     s.SavedCol = ColO2T;
     g.setText(9, col, cell);
@@ -181,18 +223,24 @@ void TestGridClicks::paste()
     click(s, 9, col);
 
     QTEST(g.text(9, col), "after");
-    QTEST(g.text(3, ColFlask), "source");
+    QTEST(g.text(3, from), "source");
     QTEST(g.text(9, ColBtlComments), "commentAfter");
     QCOMPARE(g.text(12, ColO2T), QStringLiteral("4.5"));
     QTEST(g.row(), "toRow");
     QTEST(g.col(), "toCol");
-    QCOMPARE(s.GridClip, QString());
-    const bool prodo = col == ColProdo && cell.isEmpty();
+    QCOMPARE(s.GridClip, pasted ? QString() : QStringLiteral("203"));
+    const bool prodo = pasted && col == ColProdo && cell.isEmpty();
     QCOMPARE(g.colour(9, col), prodo ? colour::Prodo : 0u);
     QCOMPARE(s.frmNIVO.SampleLog.text(9, ColProdo), prodo ? QStringLiteral("X") : QString());
-    // A filled O2 T cell keeps its value and saves the bottle's insurance line.
-    QCOMPARE(d.exists(kInsurance), col == ColO2T);
-    QCOMPARE(s.LogSaved, col == ColO2T);
+    QVERIFY(!d.exists(kInsurance));
+    QCOMPARE(s.LogSaved, g.text(9, col) == cell);
+    // While the value waits, the status bar tells it.
+    const QString status = s.status();
+    if (pasted)
+        QCOMPARE(status, QString());
+    else
+        QCOMPARE(status, QStringLiteral("Holding 203 from %1, bottle 3 - click a %1 cell to paste")
+                             .arg(from == ColFlask ? "Flask" : "Prodo"));
 }
 
 void TestGridClicks::pasteWaitsOutsideBottleCells()
@@ -205,13 +253,28 @@ void TestGridClicks::pasteWaitsOutsideBottleCells()
     s.GridClipCol = ColFlask;
     s.grid().setText(25, ColFlask, QStringLiteral("AB"));
     click(s, 25, ColNuts);      // the initials row
+    click(s, 25, ColFlask);
     click(s, 4, ColDepth);      // columns before the Flask column
     click(s, 4, ColBtlComments);
     click(s, 0, ColFlask);      // a title: the selection ends on the initials row
     QCOMPARE(s.GridClip, QStringLiteral("203"));
     QCOMPARE(s.grid().text(25, ColFlask), QStringLiteral("AB"));
+    QCOMPARE(s.grid().text(1, ColFlask), QString());
     QCOMPARE(s.grid().toolTip(),
              QStringLiteral("Double-click a comments field to append/edit a comment."));
+
+    // Initials held from the initials row go back only into their own cell.
+    s.GridClip = QStringLiteral("TS");
+    s.GridClipRow = 25;
+    s.GridClipCol = ColProdo;
+    click(s, 6, ColProdo);
+    QCOMPARE(s.grid().text(6, ColProdo), QStringLiteral("106ABC"));
+    QCOMPARE(s.status(), QStringLiteral("Holding TS from Prodo, initials row - click the initials "
+                                        "row's Prodo cell to paste"));
+    click(s, 25, ColProdo);
+    QCOMPARE(s.grid().text(25, ColProdo), QStringLiteral("TS"));
+    QCOMPARE(s.GridClip, QString());
+    QCOMPARE(s.status(), QString());
 }
 
 void TestGridClicks::dicCellIsRemembered()
@@ -288,6 +351,7 @@ void TestGridClicks::rightPressOpensDicDialogOnly()
     s.grid().setCurrent(4, ColDicPh);
     SampleLog_RightPress(s);
     QVERIFY(s.frmAddDICpH.visible);
+    QCOMPARE(s.frmAddDICpH.cellRow, 4);
     QCOMPARE(s.grid().row(), 4);
     QCOMPARE(s.grid().text(4, ColDicPh), QString());
     QVERIFY(s.LogSaved);

@@ -1,0 +1,78 @@
+#include "grid/HeldValue.h"
+
+#include "grid/SampleLogLayout.h"
+#include "session/Session.h"
+
+namespace skev {
+
+namespace {
+
+const QString kHolding = QStringLiteral("Holding ");
+
+bool isBottleRow(int row) { return row >= 1 && row < kInitialsRow; }
+
+QString columnName(int col)
+{
+    return col == ColFlask ? QStringLiteral("Flask") : QStringLiteral("Prodo");
+}
+
+}  // namespace
+
+void HoldCellValue(Session& s, int row, int col)
+{
+    SampleLog& g = s.grid();
+    s.GridClip = g.text(row, col);
+    s.GridClipRow = row;
+    s.GridClipCol = col;
+    g.setText(row, col, QString());
+}
+
+bool HeldValueFits(const Session& s, int row, int col)
+{
+    if (s.GridClip.isEmpty() || col != s.GridClipCol)
+        return false;
+    return s.GridClipRow == kInitialsRow ? row == kInitialsRow : isBottleRow(row);
+}
+
+void DropHeldValue(Session& s)
+{
+    s.GridClip.clear();
+}
+
+void ReturnHeldInitials(Session& s)
+{
+    if (s.GridClip.isEmpty() || s.GridClipRow != kInitialsRow)
+        return;
+    SampleLog& g = s.grid();
+    if (g.text(s.GridClipRow, s.GridClipCol).isEmpty())
+        g.setText(s.GridClipRow, s.GridClipCol, s.GridClip);
+    DropHeldValue(s);
+}
+
+QString HeldValueStatus(const Session& s)
+{
+    if (s.GridClip.isEmpty())
+        return QString();
+    const QString column = columnName(s.GridClipCol);
+    if (s.GridClipRow == kInitialsRow)
+        return kHolding + s.GridClip + QStringLiteral(" from ") + column
+               + QStringLiteral(", initials row - click the initials row's ") + column
+               + QStringLiteral(" cell to paste");
+    return kHolding + s.GridClip + QStringLiteral(" from ") + column + QStringLiteral(", bottle ")
+           + QString::number(s.GridClipRow) + QStringLiteral(" - click a ") + column
+           + QStringLiteral(" cell to paste");
+}
+
+void ShowHeldValue(Session& s)
+{
+    const QString text = HeldValueStatus(s);
+    const QString shown = s.status();
+    if (!text.isEmpty()) {
+        if (shown != text)
+            s.setStatus(text);
+    } else if (shown.startsWith(kHolding)) {
+        s.setStatus(QString());
+    }
+}
+
+}  // namespace skev

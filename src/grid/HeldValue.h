@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+
+namespace skev {
+
+struct Session;
+
+// A value a double-click picked up (GridClip: a flask, a Prodo mark or the initials row's
+// Prodo initials) waits for the next click on a cell of its own column, bottle values in a
+// bottle row and the initials in the initials row. A click anywhere else does that cell's own
+// action and the value stays held. While it waits, status panel 1 says what is held and from
+// which cell, so nothing is pasted that the crew cannot see.
+
+// Picks up the cell: its text becomes the held value (empty: nothing is held) and the cell is
+// emptied.
+void HoldCellValue(Session& s, int row, int col);
+
+// True when a value is held and (row, col) is a cell it may be pasted into.
+bool HeldValueFits(const Session& s, int row, int col);
+
+// The held value is used up (or given up): nothing is held any more.
+void DropHeldValue(Session& s);
+
+// Initials held from the initials row go back into their cell when it is still empty, and
+// are no longer held: they have no other place to go.
+void ReturnHeldInitials(Session& s);
+
+// What status panel 1 says while a value is held, e.g.
+// "Holding 605 from Flask, bottle 5 - click a Flask cell to paste"; empty when nothing is.
+QString HeldValueStatus(const Session& s);
+
+// Puts HeldValueStatus into status panel 1; once nothing is held, a held-value text still
+// there is cleared (any other message stays).
+void ShowHeldValue(Session& s);
+
+}  // namespace skev
