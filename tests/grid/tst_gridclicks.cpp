@@ -348,6 +348,14 @@ void TestGridClicks::rightPressOpensDicDialogOnly()
     QVERIFY(!s.frmAddDICpH.visible);
     QCOMPARE(s.grid().text(4, ColNuts), QString());
 
+    // A title's column selection and the initials row are no bottle's DIC/pH cell.
+    click(s, 0, ColDicPh);
+    SampleLog_RightPress(s);
+    QVERIFY(!s.frmAddDICpH.visible);
+    s.grid().setCurrent(25, ColDicPh);
+    SampleLog_RightPress(s);
+    QVERIFY(!s.frmAddDICpH.visible);
+
     s.grid().setCurrent(4, ColDicPh);
     SampleLog_RightPress(s);
     QVERIFY(s.frmAddDICpH.visible);

@@ -14,6 +14,12 @@ using namespace skev::test;
 
 namespace {
 
+void click(Session& s, int row, int col)
+{
+    SampleLog_MouseDown(s, row, col);
+    SampleLog_Click(s);
+}
+
 // The whole gesture: press, click, double-click (the second release runs nothing).
 void doubleClick(Session& s, int row, int col)
 {
@@ -32,6 +38,7 @@ private slots:
     void dicNumbering();
     void prodoMarks_data();
     void prodoMarks();
+    void heldInitialsGoBack();
     void entryOrder_data();
     void entryOrder();
     void dialogsOpen();
@@ -164,6 +171,34 @@ void TestGridDoubleClicks::prodoMarks()
     QCOMPARE(g.colour(3, ColProdo), marked ? colour::Prodo : colour::Plain);
     QCOMPARE(s.frmNIVO.SampleLog.text(3, ColProdo), marked ? QStringLiteral("X") : QString());
     QCOMPARE(s.GridClip, cell);
+}
+
+void TestGridDoubleClicks::heldInitialsGoBack()
+{
+    TestSession t;
+    Session& s = t.s;
+    prepareGridStation(s);
+    SampleLog& g = s.grid();
+    g.setText(25, ColProdo, QStringLiteral("AB;CD"));
+    g.setText(4, ColFlask, QStringLiteral("204"));
+
+    // Another pick-up while the initials are held: they go back first.
+    doubleClick(s, 25, ColProdo);
+    QCOMPARE(g.text(25, ColProdo), QString());
+    QCOMPARE(s.frmInitials.cellCol, int(ColProdo));
+    doubleClick(s, 4, ColFlask);
+    QCOMPARE(g.text(25, ColProdo), QStringLiteral("AB;CD"));
+    QCOMPARE(s.GridClip, QStringLiteral("204"));
+    QCOMPARE(s.status(), QStringLiteral("Holding 204 from Flask, bottle 4 - click a Flask cell to paste"));
+    click(s, 4, ColFlask);
+
+    // The initials dialog opened for another cell of the row: they go back as well.
+    doubleClick(s, 25, ColProdo);
+    doubleClick(s, 25, ColSalt);
+    QCOMPARE(g.text(25, ColProdo), QStringLiteral("AB;CD"));
+    QCOMPARE(s.GridClip, QString());
+    QCOMPARE(s.frmInitials.cellCol, int(ColSalt));
+    QCOMPARE(s.status(), QString());
 }
 
 void TestGridDoubleClicks::entryOrder_data()
