@@ -147,7 +147,7 @@ private slots:
     void entryDecision();
     void networkDownRetryThenCancel_data();
     void networkDownRetryThenCancel();
-    void localFolderMissingEndsSave();
+    void localFolderUnwritableEndsSave();
     void failedExportKeepsSavedLog();
     void exportRetriesThenWritesLocally();
     void pdaFailureOffersRetryCancel();
@@ -335,11 +335,13 @@ void TestSaveStation::networkDownRetryThenCancel()
     QCOMPARE(st.cfgLine5(), QString("008"));
 }
 
-void TestSaveStation::localFolderMissingEndsSave()
+void TestSaveStation::localFolderUnwritableEndsSave()
 {
+    // The local cruise folder would be made, but a plain file stands in its place.
     Station st;
     QDir(st.d.native("Q:\\2611")).removeRecursively();
     QDir(st.d.native("C:\\SKEV\\2611")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611", "not a folder");
     st.answer({Answer::Yes, Answer::Cancel, Answer::Retry, Answer::Retry});
 
     QCOMPARE(SaveStation(st.s), SaveResult::Failed);
@@ -362,6 +364,7 @@ void TestSaveStation::failedExportKeepsSavedLog()
     QDir(st.d.native("Q:\\2611\\csv")).removeRecursively();
     st.d.write("Q:\\2611\\csv", "not a folder");
     QDir(st.d.native("C:\\SKEV\\2611\\CSV")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611\\CSV", "not a folder");
     st.answer({Answer::Yes, Answer::Yes, Answer::Cancel});
 
     QCOMPARE(SaveStation(st.s), SaveResult::Failed);
@@ -461,6 +464,7 @@ void TestSaveStation::formOnlyPutsLogBackWhenSaveFails()
     st.d.write(kSlog, old);
     QDir(st.d.native("Q:\\2611\\csv")).removeRecursively();
     QDir(st.d.native("C:\\SKEV\\2611\\CSV")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611\\CSV", "not a folder");
     st.answer({Answer::Yes, Answer::Cancel});
 
     QCOMPARE(mnuSaveOnlyForm_Click(st.s), SaveResult::Failed);
