@@ -65,6 +65,12 @@ bool OutputFile::open(const QString& programPath, Mode mode, QString* error, con
         return true;
     }
 
+    if (priorSize_ >= 0 && !info.isFile()) {
+        // A device or other special file is written in place or not at all: its replacement
+        // would be made beside it, in a folder that is not the program's.
+        setError(error, QStringLiteral("it is not a plain file"));
+        return false;
+    }
     QByteArray old;
     if (priorSize_ >= 0 && mode == Mode::Extend) {
         QFile in(native_);
