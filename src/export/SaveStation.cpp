@@ -324,13 +324,10 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         s.setStatus(kNotSaved);
         return SaveResult::Failed;
     };
-    for (const Pending& w : writes) {
-        QString error;
-        const QString path = w.file.path();
-        if (!w.file.write(w.lines, &error))
-            return fail(path, error);
-    }
     QString error;
+    for (const Pending& w : writes)
+        if (!w.file.write(w.lines, &error))
+            return fail(w.file.path(), error);
     if (!run.slog.commit(&error))
         return fail(run.slog.path(), error);
     for (OutputFile* f : {&run.bottle, &run.sampleId, &run.pda})

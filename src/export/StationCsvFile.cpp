@@ -219,9 +219,8 @@ bool exportStationCsvs(Session& s, bool local)
     // or on its comment when row 24 was written.
     s.grid().setCurrent(24, s.grid().text(24, ColSample).isEmpty() ? ColSample : ColBtlComments);
 
-    // 10. A failure now puts both files back as they were.
-    // The station csv takes its new content in one step, before the casts list (appended in
-    // place) is closed.
+    // 10. A failure now puts both files back as they were. The station csv takes its new
+    // content in one step, before the casts list (appended in place) is closed.
     QString error;
     const OutputFile* failed = nullptr;
     if (!run.csv.write(csvLines, &error))

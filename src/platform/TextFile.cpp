@@ -94,6 +94,10 @@ bool copyFile(const QString& from, const QString& to, QString* error)
         return false;
     }
     const QByteArray bytes = in.readAll();
+    if (bytes.size() != in.size()) {
+        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read whole").arg(source));
+        return false;
+    }
     OutputFile out;
     QString reason;
     if (out.open(to, OutputFile::Mode::Replace, &reason) && out.writeBytes(bytes, &reason)

@@ -182,6 +182,10 @@ void TestSaveStation::networkDownRetryThenCancel()
     QDir(st.d.native("Q:\\2611")).removeRecursively();
     if (plainFile)
         st.d.write("Q:\\2611", "not a folder");
+    // Nothing local exists yet (a first save offline): the program folder's own folders are
+    // made as the files need them.
+    QDir(st.d.native("C:\\SKEV\\2611")).removeRecursively();
+    QDir(st.d.native("C:\\SKEV\\CSV")).removeRecursively();
     int printed = 0;
     st.s.printWindow = [&printed](bool) {
         ++printed;
@@ -206,6 +210,9 @@ void TestSaveStation::networkDownRetryThenCancel()
     QCOMPARE(st.d.read(kLocalBtl), test::crlf(QStringList{kBtlHeader} + st.bottleRecords()));
     QCOMPARE(st.d.read(kLocalSampId), test::crlf({kBtlHeader, st.sampleIdRecord()}));
     QCOMPARE(st.d.read(kLocalPda), test::crlf({kPdaHeader, st.pdaRecord()}));
+    for (const char* file : {"salt\\salt007", "O2\\00702.box", "csv\\2611007.csv",
+                             "csv\\2611casts.csv", "stacst\\stacst", "Chl\\CHL007"})
+        QVERIFY2(st.d.exists(QStringLiteral("C:\\SKEV\\2611\\") + QLatin1String(file)), file);
     QCOMPARE(st.s.status(), kAllSaved);
     QCOMPARE(st.cfgLine5(), QString("008"));
 }
