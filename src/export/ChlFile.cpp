@@ -140,7 +140,7 @@ QStringList ChlFileLines(const Session& s, const TextList& settings, const TextL
     return lines;
 }
 
-bool SaveChlFile(Session& s)
+QStringList SaveChlFile(Session& s)
 {
     SyncStationKey(s);
     s.ChlOverwritten = false;
@@ -161,6 +161,7 @@ bool SaveChlFile(Session& s)
         linesBuilt = true;
     };
 
+    const QStringList chlFileNotWritten{QStringLiteral("Chl file")};
     QString path = ChlFilePath(s);
     bool onFallback = false;
     for (;;) {
@@ -173,7 +174,7 @@ bool SaveChlFile(Session& s)
                 path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
                 QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
             if (a == Answer::Cancel)
-                return false;  // nothing written, no sheet, no configuration rewrite
+                return chlFileNotWritten;  // nothing written, no sheet, no configuration rewrite
             if (a == Answer::Yes) {
                 // A backup of the same minute is never overwritten. It is a copy: the file
                 // itself is replaced only by its complete new content.
@@ -200,7 +201,7 @@ bool SaveChlFile(Session& s)
                               + QStringLiteral(". The Chl file was NOT saved."),
                           QStringLiteral("Chl file not saved"), Buttons::Ok, Icon::Critical);
             s.setStatus(QStringLiteral("Chl file NOT saved"));
-            return false;
+            return chlFileNotWritten;
         }
         const Answer a = s.prompts.ask(
             QStringLiteral("Unable to write to ") + path + QStringLiteral(". ")
@@ -219,8 +220,10 @@ bool SaveChlFile(Session& s)
     appendStatusMark(s, QStringLiteral("+Chl File"));
 
     MakeChlSheet(s, volumes);
-    SaveConfig(s);
-    return true;
+    QStringList notWritten;
+    if (!SaveConfig(s))
+        notWritten << QStringLiteral("SKEV.cfg");
+    return notWritten;
 }
 
 }  // namespace skev

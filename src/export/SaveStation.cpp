@@ -220,8 +220,7 @@ QStringList WriteLaboratoryFiles(Session& s)
             notWritten << QStringLiteral("printout");
     }
     s.setStatus(QStringLiteral("Saving Chl Base file..."));
-    if (!SaveChlFile(s))
-        notWritten << QStringLiteral("Chl file");
+    notWritten += SaveChlFile(s);
     return notWritten;
 }
 
@@ -229,7 +228,9 @@ QString SaveEndStatus(const QStringList& notWritten)
 {
     if (notWritten.isEmpty())
         return kAllSaved;
-    return QStringLiteral("Log saved; NOT saved: ") + notWritten.join(QStringLiteral(", "));
+    QStringList names = notWritten;
+    names.removeDuplicates();  // SKEV.cfg is written twice by a save
+    return QStringLiteral("Log saved; NOT saved: ") + names.join(QStringLiteral(", "));
 }
 
 SaveResult SaveStation(Session& s, const QString& backedUpSlog)
