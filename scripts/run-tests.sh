@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds SKEV and runs its test suite; exits with the test run's status.
+# Builds SKEV and runs its test suite, then builds and runs it again with the sanitizers;
+# exits with the test runs' status.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -12,4 +13,11 @@ cmake --build build -j"$jobs"
 
 status=0
 ctest --test-dir build --output-on-failure -j"$jobs" || status=$?
+
+# The same tests once more, built with the address and undefined-behaviour sanitizers: a
+# memory error, a leak or undefined behaviour ends the test program with an error.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKEV_SANITIZE=ON
+cmake --build build-sanitize -j"$jobs"
+UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" || status=$?
 exit "$status"

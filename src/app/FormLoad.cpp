@@ -168,6 +168,8 @@ bool FormLoad(Session& s)
         s.prompts.message(QStringLiteral("Unable to find ") + kConfigPath);
         return false;
     }
+    if (!ConfigIsComplete(s, kConfigPath))
+        return false;
     s.ShipIsFirstVessel = s.SaveFormOnly = s.LogSaved = s.CsvWritten = false;
     if (!DeriveConfigValues(s))
         return false;

@@ -6,7 +6,8 @@ namespace skev {
 struct Session;
 
 // Start-up of the main window up to the moment it is shown: configuration, lookup lists, grid,
-// header, the current station. False when the configuration is missing (nothing else is set up).
+// header, the current station. False when the configuration is missing or incomplete (nothing
+// else is set up).
 bool FormLoad(Session& s);
 
 // What start-up does once the window is on screen: highlights, captions, cursor, menu checks.

@@ -11,14 +11,17 @@
 namespace skev {
 
 GridMouseFilter::GridMouseFilter(Session& s, SampleLogView* view)
-    : QObject(view), s_(s), view_(view)
+    : QObject(view), s_(s), view_(view), viewport_(view->viewport())
 {
-    view_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
+    // A view being destroyed emits this before its viewport goes, which still sends events:
+    // the filter leaves first, so it never touches the half-destroyed view.
+    connect(view, &QObject::destroyed, this, [this] { viewport_->removeEventFilter(this); });
 }
 
 bool GridMouseFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view_->viewport())
+    if (watched != viewport_)
         return false;
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease

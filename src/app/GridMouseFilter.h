@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+class QWidget;
+
 namespace skev {
 
 struct Session;
@@ -24,6 +26,7 @@ protected:
 private:
     Session& s_;
     SampleLogView* view_;
+    QWidget* viewport_;  // the view's cells, kept so the filter never asks a dying view
     bool leftDown_ = false;     // a left press that its release will complete as the click
     bool afterDouble_ = false;  // the release that follows a double-click
 };

@@ -140,7 +140,7 @@ QStringList ChlFileLines(const Session& s, const TextList& settings, const TextL
     return lines;
 }
 
-void SaveChlFile(Session& s)
+QStringList SaveChlFile(Session& s)
 {
     SyncStationKey(s);
     s.ChlOverwritten = false;
@@ -161,11 +161,11 @@ void SaveChlFile(Session& s)
         linesBuilt = true;
     };
 
+    const QStringList chlFileNotWritten{QStringLiteral("Chl file")};
     QString path = ChlFilePath(s);
     bool onFallback = false;
     for (;;) {
         WriteMode mode = WriteMode::Replace;
-        bool replacing = false;
         QString backup;
         QString error;
         bool ok = true;
@@ -174,32 +174,34 @@ void SaveChlFile(Session& s)
                 path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
                 QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
             if (a == Answer::Cancel)
-                return;  // nothing written, no sheet, no configuration rewrite
+                return chlFileNotWritten;  // nothing written, no sheet, no configuration rewrite
             if (a == Answer::Yes) {
-                // A backup of the same minute is never overwritten.
+                // A backup of the same minute is never overwritten. It is a copy: the file
+                // itself is replaced only by its complete new content.
                 backup = FreeBackupName(path + suffix, QString());
-                ok = renameFile(path, backup, &error);
-                replacing = ok;
+                ok = copyFile(path, backup, &error);
             } else {
                 mode = WriteMode::Append;
             }
         }
         if (ok)
             buildLines();
+        // The program folder's own Chl folder is made when missing.
+        makeFoldersWithin(s.ProgramPath, path);
         if (ok && writeLines(path, lines, mode, &error)) {
-            s.ChlOverwritten = replacing;
+            s.ChlOverwritten = !backup.isEmpty();
             break;
         }
-        // The old file comes back when the new one could not be written in its place.
-        if (replacing && !fileExists(path))
-            renameFile(backup, path);
+        // The old file never left its place: a copy of it is no backup.
+        if (ok && !backup.isEmpty())
+            removeFile(backup);
 
         if (onFallback) {
             s.prompts.ask(QStringLiteral("Unable to write to ") + path
                               + QStringLiteral(". The Chl file was NOT saved."),
                           QStringLiteral("Chl file not saved"), Buttons::Ok, Icon::Critical);
             s.setStatus(QStringLiteral("Chl file NOT saved"));
-            return;
+            return chlFileNotWritten;
         }
         const Answer a = s.prompts.ask(
             QStringLiteral("Unable to write to ") + path + QStringLiteral(". ")
@@ -218,7 +220,10 @@ void SaveChlFile(Session& s)
     appendStatusMark(s, QStringLiteral("+Chl File"));
 
     MakeChlSheet(s, volumes);
-    SaveConfig(s);
+    QStringList notWritten;
+    if (!SaveConfig(s))
+        notWritten << QStringLiteral("SKEV.cfg");
+    return notWritten;
 }
 
 }  // namespace skev

@@ -10,8 +10,10 @@ struct Session;
 // The station's chlorophyll file for the fluorometer laboratory, under the header its settings
 // file gives, then the chlorophyll sheet and the configuration rewrite (vial counter included).
 // Asks before replacing the file (No appends, Cancel writes nothing at all); a failing path
-// offers Retry or Cancel, and Cancel writes the file into the program folder.
-void SaveChlFile(Session& s);
+// offers Retry or Cancel, and Cancel writes the file into the program folder. Returns what was
+// not written, by the names of the save's last status ("Chl file", "SKEV.cfg"); empty when
+// everything was.
+QStringList SaveChlFile(Session& s);
 
 // The per-bottle filtration volumes of ProgramPath & "chlfiltvol.txt" into volumes(1..24): the
 // n-th non-blank line, trimmed, right-aligned to three with blanks. found goes false before

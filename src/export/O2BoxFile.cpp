@@ -62,7 +62,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now)
     return lines;
 }
 
-void SaveO2BoxFile(Session& s)
+bool SaveO2BoxFile(Session& s)
 {
     SyncStationKey(s);
     PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
@@ -77,11 +77,12 @@ void SaveO2BoxFile(Session& s)
     job.label = QStringLiteral("O2 box file");
     job.lines = O2BoxFileLines(s, now);
     if (WriteStationFile(s, job) != StationFileResult::Written)
-        return;
+        return false;
 
     SampleLog& g = s.grid();
     g.setText(kInitialsRow, kStatusCol, g.text(kInitialsRow, kStatusCol) + QStringLiteral("+.Box"));
     g.setCurrent(kInitialsRow, kStatusCol);
+    return true;
 }
 
 }  // namespace skev

@@ -23,7 +23,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now);
 
 // Writes the file (overwrite with backup, append, or cancel when it exists; Retry/Cancel
 // when it cannot be written, Cancel writing to the fallback name), marks "+.Box" in the
-// save-status cell and leaves the grid's current cell there.
-void SaveO2BoxFile(Session& s);
+// save-status cell and leaves the grid's current cell there. True when the file was written.
+bool SaveO2BoxFile(Session& s);
 
 }  // namespace skev

@@ -94,7 +94,7 @@ QStringList SaltFileLines(const Session& s, const QDateTime& now)
         + samples;
 }
 
-void SaveSaltFile(Session& s)
+bool SaveSaltFile(Session& s)
 {
     SyncStationKey(s);
     // The key is part of the file name: keep it three digits like every other station file.
@@ -110,10 +110,11 @@ void SaveSaltFile(Session& s)
     job.label = QStringLiteral("salt file");
     job.lines = SaltFileLines(s, now);
     if (WriteStationFile(s, job) != StationFileResult::Written)
-        return;
+        return false;
 
     SampleLog& g = s.grid();
     g.setText(kInitialsRow, kStatusCol, g.text(kInitialsRow, kStatusCol) + QStringLiteral("+Salt File"));
+    return true;
 }
 
 }  // namespace skev

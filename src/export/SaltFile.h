@@ -22,7 +22,7 @@ QStringList SaltFileLines(const Session& s, const QDateTime& now);
 
 // Writes the file (overwrite with backup, append, or cancel when it exists; Retry/Cancel
 // when it cannot be written, Cancel writing to the fallback name) and marks "+Salt File" in
-// the save-status cell.
-void SaveSaltFile(Session& s);
+// the save-status cell. True when the file was written.
+bool SaveSaltFile(Session& s);
 
 }  // namespace skev

@@ -36,7 +36,7 @@ SaveResult mnuSave_Click(Session& s)
 SaveResult mnuSaveOnlyForm_Click(Session& s)
 {
     s.SaveFormOnly = true;
-    QString movedTo;
+    QString copiedTo;
     const QString slogPath = s.SlogPath;
     if (s.LogSaved
         && s.prompts.ask(QStringLiteral("Do you want to save this form? Y/N"),
@@ -49,14 +49,16 @@ SaveResult mnuSaveOnlyForm_Click(Session& s)
                 withoutExtension(slogPath) + QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
                     + QLatin1Char('_') + QLocale::c().toString(now.time(), QStringLiteral("HHmmss")),
                 QStringLiteral(".csv"));
-            if (renameFile(slogPath, backup))
-                movedTo = backup;
+            // The old log gets its dated name as a copy and keeps its own place until the
+            // save has written the new one whole.
+            if (copyFile(slogPath, backup))
+                copiedTo = backup;
         }
     }
-    const SaveResult r = SaveStation(s);
-    // The saved log never goes missing because its save did not complete.
-    if (r != SaveResult::Saved && !movedTo.isEmpty() && !fileExists(slogPath))
-        renameFile(movedTo, slogPath);
+    const SaveResult r = SaveStation(s, copiedTo.isEmpty() ? QString() : slogPath);
+    // A save that did not complete left the log as it was: its copy is not a backup of anything.
+    if (r != SaveResult::Saved && !copiedTo.isEmpty())
+        removeFile(copiedTo);
     return r;
 }
 

@@ -11,8 +11,9 @@ struct Session;
 SaveResult mnuSave_Click(Session& s);
 
 // File, "Save Form (SLog) Only": the sample log and exports only. On a saved log it asks
-// "Do you want to save this form? Y/N"; Yes moves the saved log aside (date and time in its
-// name) so the save writes it anew; a save that does not complete puts it back.
+// "Do you want to save this form? Y/N"; Yes copies the saved log under a name with the date
+// and time, and the save writes it anew without asking; a save that does not complete removes
+// the copy again.
 SaveResult mnuSaveOnlyForm_Click(Session& s);
 
 // File, "E&xit" (Ctrl+X): "Quit? Y/N"; Yes saves. True when the program should end: the

@@ -3,7 +3,6 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "export/ChlFile.h"
-#include "export/ExportFile.h"
 #include "export/StaCstFile.h"
 #include "export/LineStaCheck.h"
 #include "export/NetworkRetryBox.h"
@@ -13,6 +12,8 @@
 #include "export/StationCsvFile.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
+#include "platform/OutputFile.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
@@ -40,8 +41,8 @@ struct SaveRun {
     int failures = 0;
     bool slogLocal = false, bottleLocal = false, sampleIdLocal = false, pdaLocal = false;
     QString dateText, timeText;  // the backup suffix, taken once per save
-    ExportFile slog, bottle, sampleId, pda;
-    QString slogBackup;  // where the old saved log went, to be put back if the save fails
+    QString backedUpSlog;        // native path of a saved log whose dated copy exists already
+    OutputFile slog, bottle, sampleId, pda;
 
     Answer networkBox(const QString& path)
     {
@@ -57,26 +58,24 @@ struct SaveRun {
         s.prompts.ask(text, QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
     }
 
-    void restoreSampleLog()
-    {
-        slog.rollback();
-        if (!slogBackup.isEmpty()) {
-            renameFile(slogBackup, slog.path());
-            slogBackup.clear();
-        }
-    }
-
     // Everything this save opened is closed and put back as it was.
     void rollbackAll()
     {
-        restoreSampleLog();
+        slog.rollback();
         bottle.rollback();
         sampleId.rollback();
         pda.rollback();
     }
 
+    // The local folders belong to the program folder: they are made when missing.
+    QString localPath(const QString& path)
+    {
+        makeFoldersWithin(s.ProgramPath, path);
+        return path;
+    }
+
     bool openSampleLog();
-    bool openExport(ExportFile& file, QString (*pathOf)(const Session&, bool), bool& local,
+    bool openExport(OutputFile& file, QString (*pathOf)(const Session&, bool), bool& local,
                     const QString& createdStatus, const QString& fileLabel,
                     const QList<bool*>& switchedTogether);
 };
@@ -84,29 +83,28 @@ struct SaveRun {
 bool SaveRun::openSampleLog()
 {
     for (;;) {
-        const QString path = SampleLogFilePath(s, slogLocal);
+        const QString path = slogLocal ? localPath(SampleLogFilePath(s, true))
+                                       : SampleLogFilePath(s, false);
         QString error;
-        bool ok = true;
-        ExportFile::Mode mode = ExportFile::Mode::Replace;
-        if (fileExists(path)) {
+        QString backup;
+        OutputFile::Mode mode = OutputFile::Mode::Replace;
+        if (fileExists(path) && nativePath(path) != backedUpSlog) {
             const Answer a = s.prompts.ask(path + QStringLiteral(" exists!  Overwrite? Y/N"),
                                            QStringLiteral("File Exists! Overwrite?"),
                                            Buttons::YesNo);
             if (a == Answer::Yes) {
-                const QString backup =
-                    FreeBackupName(path + dateText + QLatin1Char('_') + timeText, QStringLiteral(".csv"));
-                ok = renameFile(path, backup, &error);
-                if (ok)
-                    slogBackup = backup;
+                // The old log goes under its dated name as a copy: the live file is never
+                // emptied while the save runs.
+                backup = FreeBackupName(path + dateText + QLatin1Char('_') + timeText,
+                                        QStringLiteral(".csv"));
             } else {
                 // The reader of saved logs takes the last 27 lines: appending keeps the old
                 // block in the file and still makes the new one the log.
-                mode = ExportFile::Mode::Append;
+                mode = OutputFile::Mode::Extend;
             }
         }
-        if (ok && slog.open(path, mode, &error))
+        if (slog.open(path, mode, &error, backup))
             return true;
-        restoreSampleLog();
 
         if (slogLocal) {
             // Nowhere left to go: the local folder is the fallback.
@@ -125,7 +123,7 @@ bool SaveRun::openSampleLog()
     }
 }
 
-bool SaveRun::openExport(ExportFile& file, QString (*pathOf)(const Session&, bool), bool& local,
+bool SaveRun::openExport(OutputFile& file, QString (*pathOf)(const Session&, bool), bool& local,
                          const QString& createdStatus, const QString& fileLabel,
                          const QList<bool*>& switchedTogether)
 {
@@ -144,11 +142,11 @@ bool SaveRun::openExport(ExportFile& file, QString (*pathOf)(const Session&, boo
     };
 
     for (;;) {
-        const QString path = pathOf(s, local);
+        const QString path = local ? localPath(pathOf(s, true)) : pathOf(s, false);
         if (!createdStatus.isEmpty() && !fileExists(path))
             s.setStatus(createdStatus);
         QString error;
-        if (file.open(path, ExportFile::Mode::Append, &error))
+        if (file.open(path, OutputFile::Mode::Append, &error))
             return true;
 
         if (!s.OfflineMode) {
@@ -199,36 +197,50 @@ void SyncStationKey(Session& s)
         s.Cast3 = formatNumber(proc, QStringLiteral("000"));
 }
 
-void WriteLaboratoryFiles(Session& s)
+QStringList WriteLaboratoryFiles(Session& s)
 {
     // Salt, O2 box, station csv and casts list, station/cast entry, printout, chlorophyll.
+    QStringList notWritten;
     s.setStatus(QStringLiteral("Saving Salt Base file..."));
-    SaveSaltFile(s);
+    if (!SaveSaltFile(s))
+        notWritten << QStringLiteral("salt");
     s.setStatus(QStringLiteral("Saving O2 Box file..."));
-    SaveO2BoxFile(s);
+    if (!SaveO2BoxFile(s))
+        notWritten << QStringLiteral("O2 box");
     s.setStatus(QStringLiteral("Saving new csv file..."));
-    if (s.OfflineMode)
-        ExportStationCsvsLocal(s);
-    else
-        ExportStationCsvs(s);
+    // The two files are written together or not at all.
+    if (!(s.OfflineMode ? ExportStationCsvsLocal(s) : ExportStationCsvs(s)))
+        notWritten << QStringLiteral("station csv") << QStringLiteral("casts list");
     s.setStatus(QStringLiteral("Saving stacst entry..."));
-    if (s.OfflineMode)
-        SaveStaCstLocal(s);
-    else
-        SaveStaCst(s);
+    if (!(s.OfflineMode ? SaveStaCstLocal(s) : SaveStaCst(s)))
+        notWritten << QStringLiteral("StaCst");
     if (!s.OfflineMode) {
         s.setStatus(QStringLiteral("Printing Sample Log..."));
-        if (s.printWindow)
-            s.printWindow(false);
+        if (s.printWindow && !s.printWindow(false).isEmpty())
+            notWritten << QStringLiteral("printout");
     }
     s.setStatus(QStringLiteral("Saving Chl Base file..."));
-    SaveChlFile(s);
+    notWritten += SaveChlFile(s);
+    return notWritten;
 }
 
-SaveResult SaveStation(Session& s)
+QString SaveEndStatus(const QStringList& notWritten)
+{
+    if (notWritten.isEmpty())
+        return kAllSaved;
+    QStringList names = notWritten;
+    names.removeDuplicates();  // SKEV.cfg is written twice by a save
+    return QStringLiteral("Log saved; NOT saved: ") + names.join(QStringLiteral(", "));
+}
+
+SaveResult SaveStation(Session& s, const QString& backedUpSlog)
 {
     ClearOnExit clearFormOnly{s.SaveFormOnly};
     const bool formOnly = s.SaveFormOnly;
+    auto stepDone = [&s](int step) {
+        if (s.afterSaveStep)
+            s.afterSaveStep(step);
+    };
 
     // 1-2. Entry decision, confirmation and the line and station check.
     if (s.LogSaved || (!formOnly && numericValue(s.Cast3) <= 0)) {
@@ -260,34 +272,45 @@ SaveResult SaveStation(Session& s)
     const QDateTime now = s.clock.now();
     run.dateText = dateStamp(now);
     run.timeText = QLocale::c().toString(now.time(), QStringLiteral("HHmm"));
+    if (!backedUpSlog.isEmpty())
+        run.backedUpSlog = nativePath(backedUpSlog);
 
     // The lines are built before any file is touched: the grid does not change while the
     // files are open.
     const QStringList slogLines = SampleLogLines(s);
     const ExportRecords records = BuildExportRecords(s);
 
-    // 4-6. Open the four files, each step with its own failure handling.
-    const bool opened = run.openSampleLog()
-        && run.openExport(run.bottle, &BottleFilePath, run.bottleLocal,
-                          QStringLiteral("Saving sample log to csv files..."),
-                          QStringLiteral("casts.csv"), {&run.sampleIdLocal})
-        && run.openExport(run.sampleId, &SampleIdFilePath, run.sampleIdLocal, QString(),
-                          QStringLiteral("SampID.csv"), {})
-        && run.openExport(run.pda, &PdaFilePath, run.pdaLocal,
-                          QStringLiteral("Saving PDA sample log to csv file..."),
-                          QStringLiteral("_PDA.csv"), {});
+    // 4-6. Open the four files, each step with its own failure handling. The saved log is
+    // still the old one on disk until step 7 has its new content complete.
+    bool opened = run.openSampleLog();
+    if (opened) {
+        stepDone(4);
+        opened = run.openExport(run.bottle, &BottleFilePath, run.bottleLocal,
+                                QStringLiteral("Saving sample log to csv files..."),
+                                QStringLiteral("casts.csv"), {&run.sampleIdLocal})
+            && run.openExport(run.sampleId, &SampleIdFilePath, run.sampleIdLocal, QString(),
+                              QStringLiteral("SampID.csv"), {});
+    }
+    if (opened) {
+        stepDone(5);
+        opened = run.openExport(run.pda, &PdaFilePath, run.pdaLocal,
+                                QStringLiteral("Saving PDA sample log to csv file..."),
+                                QStringLiteral("_PDA.csv"), {});
+    }
     if (!opened) {
         run.rollbackAll();
         s.setStatus(kNotSaved);
         return SaveResult::Failed;
     }
+    stepDone(6);
 
-    // 7. Write them; a failure now puts every file back as it was.
-    auto withHeader = [](const ExportFile& f, const QString& header, const QStringList& lines) {
+    // 7. Write them; a failure now puts every file back as it was. The saved log takes its
+    // new content in one step, before the exports (appended in place) are closed.
+    auto withHeader = [](const OutputFile& f, const QString& header, const QStringList& lines) {
         return f.created() ? QStringList{header} + lines : lines;
     };
     struct Pending {
-        ExportFile& file;
+        OutputFile& file;
         QStringList lines;
     };
     const Pending writes[] = {
@@ -296,30 +319,36 @@ SaveResult SaveStation(Session& s)
         {run.sampleId, withHeader(run.sampleId, BottleHeaderLine(), records.sampleId)},
         {run.pda, withHeader(run.pda, PdaHeaderLine(), records.pda)},
     };
-    for (const Pending& w : writes) {
-        QString error;
-        if (!w.file.write(w.lines, &error)) {
-            const QString path = w.file.path();
-            run.rollbackAll();
-            run.reportFailure(path, error);
-            s.setStatus(kNotSaved);
-            return SaveResult::Failed;
-        }
-    }
+    auto fail = [&](const QString& path, const QString& error) {
+        run.rollbackAll();
+        run.reportFailure(path, error);
+        s.setStatus(kNotSaved);
+        return SaveResult::Failed;
+    };
+    QString error;
     for (const Pending& w : writes)
-        w.file.close();
+        if (!w.file.write(w.lines, &error))
+            return fail(w.file.path(), error);
+    if (!run.slog.commit(&error))
+        return fail(run.slog.path(), error);
+    for (OutputFile* f : {&run.bottle, &run.sampleId, &run.pda})
+        f->commit();
 
     MarkGridSaved(s);
     s.grid().setCurrent(1, ColFlask);
     s.LogSaved = true;
-    SaveConfig(s);
+    QStringList notWritten;
+    if (!SaveConfig(s))
+        notWritten << QStringLiteral("SKEV.cfg");
+    stepDone(7);
 
     // 8. A form-only save (or the partner window's) stops with the sample log and exports.
     if (!formOnly && !s.NivoSave)
-        WriteLaboratoryFiles(s);
+        notWritten += WriteLaboratoryFiles(s);
+    stepDone(8);
 
     // 9.
-    s.setStatus(kAllSaved);
+    s.setStatus(SaveEndStatus(notWritten));
     return SaveResult::Saved;
 }
 

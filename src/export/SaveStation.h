@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+#include <QStringList>
 
 namespace skev {
 
@@ -25,9 +27,18 @@ void SyncStationKey(Session& s);
 // the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network
 // path and the switch to the local folder), the configuration's next station, then the
 // laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome.
-SaveResult SaveStation(Session& s);
+// The saved log on disk is at every moment either the old one or the new one, whole: the new
+// one is written beside it and moved into place once complete, and the backup of the old one
+// is a copy. backedUpSlog names a saved log whose dated copy the caller has made already: it
+// is replaced without the overwrite question.
+SaveResult SaveStation(Session& s, const QString& backedUpSlog = QString());
 
-// The per-station files of the other laboratories, in the save's fixed order.
-void WriteLaboratoryFiles(Session& s);
+// The per-station files of the other laboratories, in the save's fixed order. Returns what
+// was not written, by the names the save's last status gives them.
+QStringList WriteLaboratoryFiles(Session& s);
+
+// The save's last status: "All files saved/printed..." when every file was written, else
+// "Log saved; NOT saved: " and the names of those that were not ("salt, StaCst").
+QString SaveEndStatus(const QStringList& notWritten);
 
 }  // namespace skev

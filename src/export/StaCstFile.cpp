@@ -86,21 +86,24 @@ void decimalPart(const QString& text, int degreeDigits, const QString& plus, con
     minutes = pad(m + (value < 0 ? minus : plus), 5);
 }
 
-void appendRecords(Session& s, const QString& path, const QStringList& records, bool network)
+// True when the records were appended.
+bool appendRecords(Session& s, const QString& path, const QStringList& records, bool network)
 {
     QString target = path;
     bool local = !network;
     for (;;) {
+        if (local)
+            makeFoldersWithin(s.ProgramPath, target);  // the program folder's own stacst folder
         const QStringList lines =
             (fileExists(target) ? QStringList() : QStringList{StaCstHeaderLine(s)}) + records;
         if (writeLines(target, lines, WriteMode::Append))
-            return;
+            return true;
         if (local) {
             s.prompts.ask(QStringLiteral("Unable to write to ") + target
                               + QStringLiteral(". The stacst entry was NOT saved."),
                           QStringLiteral("StaCst entry not saved"), Buttons::Ok, Icon::Critical);
             s.setStatus(QStringLiteral("StaCst entry NOT saved"));
-            return;
+            return false;
         }
         const Answer a = s.prompts.ask(
             QStringLiteral("Unable to write to ") + target + QStringLiteral(". ")
@@ -209,7 +212,7 @@ QString StaCstRecordText(const CastRecord& r)
         + pad(r.line, 4) + pad(r.station, 6);
 }
 
-void SaveStaCst(Session& s)
+bool SaveStaCst(Session& s)
 {
     SyncStationKey(s);
     const QString base = CtdBasePath(s);
@@ -303,10 +306,10 @@ void SaveStaCst(Session& s)
         r->line = line;
         r->station = station;
     }
-    appendRecords(s, StaCstPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, true);
+    return appendRecords(s, StaCstPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, true);
 }
 
-void SaveStaCstLocal(Session& s)
+bool SaveStaCstLocal(Session& s)
 {
     SyncStationKey(s);
     const FormControls& h = s.header();
@@ -327,7 +330,7 @@ void SaveStaCstLocal(Session& s)
     ros.instrument = QStringLiteral("ROS");
     const bool productivity = upper(h.text(QStringLiteral("Combo1(2)"))).contains(QLatin1String("PR"));
     ros.text = rosetteText(formatNumber(s.CreatedBottles, QStringLiteral("00")), productivity);
-    appendRecords(s, StaCstLocalPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, false);
+    return appendRecords(s, StaCstLocalPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, false);
 }
 
 }  // namespace skev

@@ -14,11 +14,12 @@ struct Session;
 // The network writer: the records from the station's CTD header, marker and navigation files
 // (each looked for in the CTD folder, then the MRK folder), appended to DataPath &
 // "stacst\stacst". A failing path offers Retry or Cancel; Cancel appends to the local file.
-void SaveStaCst(Session& s);
+// True when the records were appended somewhere.
+bool SaveStaCst(Session& s);
 
 // The local twin: the records from the main window's boxes, appended to ProgramPath &
-// CruiseId & "\stacst\stacst".
-void SaveStaCstLocal(Session& s);
+// CruiseId & "\stacst\stacst" (its folder made when missing). True when appended.
+bool SaveStaCstLocal(Session& s);
 
 QString StaCstPath(const Session& s);
 QString StaCstLocalPath(const Session& s);

@@ -3,12 +3,12 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "export/CastsListFile.h"
-#include "export/ExportFile.h"
 #include "export/NetworkRetryBox.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
+#include "platform/OutputFile.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
@@ -56,28 +56,18 @@ QString commentText(const QString& cell)
 
 enum class Opened { Yes, Cancelled, Failed };
 
-// One export's two files and where the old station csv went, to be put back when the
-// export does not complete.
+// One export's two files, written together or not at all.
 struct CsvExport {
     CsvExport(Session& session, bool isLocal) : s(session), local(isLocal) {}
     Session& s;
     bool local;
     QString dateText, timeText;
-    ExportFile csv, casts;
-    QString csvBackup;
+    OutputFile csv, casts;
 
-    void restoreCsv()
-    {
-        csv.rollback();
-        if (!csvBackup.isEmpty()) {
-            renameFile(csvBackup, csv.path());
-            csvBackup.clear();
-        }
-    }
     void rollbackAll()
     {
         casts.rollback();
-        restoreCsv();
+        csv.rollback();
     }
     void reportFailure(const QString& path, const QString& error)
     {
@@ -86,6 +76,13 @@ struct CsvExport {
             text += QLatin1Char('(') + error + QStringLiteral(") ");
         text += QStringLiteral("The csv files were not saved.");
         s.prompts.ask(text, QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+    }
+    // The program folder's own folders (the local csv folder, its bak folder, the fallback's
+    // cruise folder) are made when missing; the data path's never are.
+    void makeLocalFolders(const QString& path)
+    {
+        if (!path.isEmpty())
+            makeFoldersWithin(s.ProgramPath, path);
     }
 
     Opened openStationCsv();
@@ -98,8 +95,8 @@ Opened CsvExport::openStationCsv()
     bool onFallback = false;
     for (;;) {
         QString error;
-        bool ok = true;
-        ExportFile::Mode mode = ExportFile::Mode::Replace;
+        QString backup;
+        OutputFile::Mode mode = OutputFile::Mode::Replace;
         if (fileExists(path)) {
             const Answer a = s.prompts.ask(
                 path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
@@ -108,28 +105,27 @@ Opened CsvExport::openStationCsv()
                 return Opened::Cancelled;
             if (a == Answer::Yes) {
                 // A second overwrite within the minute gets a letter instead of failing.
-                const QString backup = FreeBackupName(
-                    StationCsvBackupStem(path, dateText, timeText), QStringLiteral(".skev"));
-                ok = renameFile(path, backup, &error);
-                if (ok)
-                    csvBackup = backup;
+                backup = FreeBackupName(StationCsvBackupStem(path, dateText, timeText),
+                                        QStringLiteral(".skev"));
             } else {
-                mode = ExportFile::Mode::Append;
+                mode = OutputFile::Mode::Append;
             }
         }
-        if (ok && csv.open(path, mode, &error)
-            && (mode == ExportFile::Mode::Append || csv.write({StationCsvHeaderLine()}, &error)))
+        makeLocalFolders(path);
+        makeLocalFolders(backup);
+        if (csv.open(path, mode, &error, backup)
+            && (mode == OutputFile::Mode::Append || csv.write({StationCsvHeaderLine()}, &error)))
             return Opened::Yes;
-        restoreCsv();
+        csv.rollback();
 
-        if (local) {
+        // A local path that fails has nowhere else to go: say so rather than offer to write
+        // locally again.
+        if (local || onFallback) {
             reportFailure(path, error);
             return Opened::Failed;
         }
         if (AskNetworkRetry(s.prompts, path) == Answer::Retry)
             continue;
-        if (onFallback)
-            return Opened::Failed;  // the local name failed too: give up rather than ask forever
         path = StationCsvFallbackPath(s);
         onFallback = true;
     }
@@ -141,20 +137,19 @@ Opened CsvExport::openCastsList()
     bool onFallback = false;
     for (;;) {
         QString error;
+        makeLocalFolders(path);
         const bool create = !fileExists(path);
-        if (casts.open(path, ExportFile::Mode::Append, &error)
+        if (casts.open(path, OutputFile::Mode::Append, &error)
             && (!create || casts.write({CastsListHeaderLine()}, &error)))
             return Opened::Yes;
         casts.rollback();
 
-        if (local) {
+        if (local || onFallback) {
             reportFailure(path, error);
             return Opened::Failed;
         }
         if (AskNetworkRetry(s.prompts, path) == Answer::Retry)
             continue;
-        if (onFallback)
-            return Opened::Failed;
         path = CastsListFallbackPath(s);
         onFallback = true;
     }
@@ -224,21 +219,23 @@ bool exportStationCsvs(Session& s, bool local)
     // or on its comment when row 24 was written.
     s.grid().setCurrent(24, s.grid().text(24, ColSample).isEmpty() ? ColSample : ColBtlComments);
 
-    // 10. A failure now puts both files back as they were.
+    // 10. A failure now puts both files back as they were. The station csv takes its new
+    // content in one step, before the casts list (appended in place) is closed.
     QString error;
-    ExportFile* failed = nullptr;
+    const OutputFile* failed = nullptr;
     if (!run.csv.write(csvLines, &error))
         failed = &run.csv;
     else if (!run.casts.write(castsLines, &error))
         failed = &run.casts;
+    else if (!run.csv.commit(&error))
+        failed = &run.csv;
     if (failed) {
         const QString path = failed->path();
         run.rollbackAll();
         run.reportFailure(path, error);
         return false;
     }
-    run.csv.close();
-    run.casts.close();
+    run.casts.commit();
     s.setStatus(QStringLiteral("Casts & Sta.csvs saved"));
     return true;
 }

@@ -1,7 +1,7 @@
 #include "export/StationFileWriter.h"
 
-#include "export/ExportFile.h"
 #include "export/SampleLogFile.h"
+#include "platform/OutputFile.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
 
@@ -15,7 +15,7 @@ bool writeOnce(Session& s, const StationFileJob& job, const QString& path, bool&
                QString& error)
 {
     cancelled = false;
-    ExportFile::Mode mode = ExportFile::Mode::Replace;
+    OutputFile::Mode mode = OutputFile::Mode::Replace;
     QString backup;
     if (fileExists(path)) {
         const Answer a = s.prompts.ask(
@@ -29,21 +29,15 @@ bool writeOnce(Session& s, const StationFileJob& job, const QString& path, bool&
             // A second replace within the same minute must not meet its own backup: the next
             // free name ("a", "b", ...) keeps every old copy.
             backup = FreeBackupName(path + job.backupSuffix, QString());
-            if (!renameFile(path, backup, &error))
-                return false;
         } else {
-            mode = ExportFile::Mode::Append;
+            mode = OutputFile::Mode::Append;
         }
     }
-    ExportFile file;
-    if (file.open(path, mode, &error) && file.write(job.lines, &error)) {
-        file.close();
-        return true;
-    }
-    file.rollback();
-    if (!backup.isEmpty() && !fileExists(path))
-        renameFile(backup, path);
-    return false;
+    // The program folder's own folders are made when missing; the data path's never are.
+    makeFoldersWithin(s.ProgramPath, path);
+    OutputFile file;
+    return file.open(path, mode, &error, backup) && file.write(job.lines, &error)
+        && file.commit(&error);
 }
 
 }  // namespace

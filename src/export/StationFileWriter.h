@@ -27,10 +27,11 @@ enum class StationFileResult {
 };
 
 // The existence question (path & " exists! Do you want to overwrite? Y/N/Cancel (No will
-// append)", Yes/No/Cancel, "File(s) Exist!"), the backup rename, the writing, and the
-// Retry/Cancel handling. A write that fails leaves the file as it was (the old file back in
-// place after a replace, an appended file cut back), so a Retry asks the same question again.
-// writtenPath, when given, receives the path that was written.
+// append)", Yes/No/Cancel, "File(s) Exist!"), the backup (a copy of the old file under the
+// backup name), the writing, and the Retry/Cancel handling. A write that fails leaves the file
+// as it was (a replaced file is swapped in only when complete, an appended file is cut back,
+// the backup copy goes again), so a Retry asks the same question again. A local folder that
+// is missing is made. writtenPath, when given, receives the path that was written.
 StationFileResult WriteStationFile(Session& s, const StationFileJob& job,
                                    QString* writtenPath = nullptr);
 

@@ -19,6 +19,8 @@ Answer leastChangingAnswer(Buttons buttons)
 Answer ScriptedPrompts::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     asked_.append(Asked{text, title, buttons, icon});
+    if (whileAsking_)
+        whileAsking_(text);
     if (answers_.isEmpty())
         return leastChangingAnswer(buttons);
     return answers_.takeFirst();

@@ -2,6 +2,7 @@
 #include "platform/Prompts.h"
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace skev {
 
@@ -17,6 +18,9 @@ public:
     };
 
     void answer(Answer a) { answers_.append(a); }
+    // Runs while each box is up, before it is answered: what the files on disk hold then is
+    // what a crash at that box would leave.
+    void whileAsking(std::function<void(const QString& text)> look) { whileAsking_ = std::move(look); }
     void answerFile(const std::optional<QString>& path) { files_.append(path); }
 
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
@@ -33,6 +37,7 @@ private:
     QList<std::optional<QString>> files_;
     QList<Asked> asked_;
     QStringList dialogs_;
+    std::function<void(const QString&)> whileAsking_;
 };
 
 }  // namespace skev

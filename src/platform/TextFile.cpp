@@ -1,12 +1,12 @@
 #include "platform/TextFile.h"
 
+#include "platform/OutputFile.h"
 #include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -14,37 +14,15 @@ namespace skev {
 
 namespace {
 
-QByteArray encode(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toLatin1();  // characters beyond Latin-1 become "?"
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 void setError(QString* error, const QString& text)
 {
     if (error)
         *error = text;
 }
 
-// Checked before opening so the message names the real cause; the program never makes
-// folders on its own (a missing folder usually means a drive that is not there).
-bool checkWritable(const QString& native, QString* error)
+QString cannotWrite(const QString& native, const QString& reason)
 {
-    const QFileInfo info(native);
-    if (info.isDir()) {
-        setError(error, QStringLiteral("Cannot write %1: it is a folder").arg(native));
-        return false;
-    }
-    if (!QFileInfo(info.absolutePath()).isDir()) {
-        setError(error, QStringLiteral("Cannot write %1: the folder %2 does not exist")
-                            .arg(native, info.absolutePath()));
-        return false;
-    }
-    return true;
+    return QStringLiteral("Cannot write %1: %2").arg(native, reason);
 }
 
 }  // namespace
@@ -87,47 +65,57 @@ std::optional<QStringList> readLines(const QString& path)
 
 bool writeLines(const QString& path, const QStringList& lines, WriteMode mode, QString* error)
 {
-    const QString native = nativePath(path);
-    if (!checkWritable(native, error))
-        return false;
-    QFile file(native);
-    const QIODevice::OpenMode openMode = mode == WriteMode::Append
-        ? QIODevice::WriteOnly | QIODevice::Append
-        : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(openMode)) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(native, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = encode(lines);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(native, file.errorString()));
-        return false;
-    }
-    file.close();
-    return true;
+    OutputFile file;
+    QString reason;
+    const OutputFile::Mode how =
+        mode == WriteMode::Append ? OutputFile::Mode::Append : OutputFile::Mode::Replace;
+    if (file.open(path, how, &reason) && file.write(lines, &reason) && file.commit(&reason))
+        return true;
+    setError(error, cannotWrite(nativePath(path), reason));
+    return false;
 }
 
 bool writeLinesAtomic(const QString& path, const QStringList& lines, QString* error)
 {
-    const QString native = nativePath(path);
-    if (!checkWritable(native, error))
-        return false;
-    QSaveFile file(native);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(native, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = encode(lines);
-    if (file.write(bytes) != bytes.size()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(native, file.errorString()));
-        file.cancelWriting();
+    return writeLines(path, lines, WriteMode::Replace, error);
+}
+
+bool copyFile(const QString& from, const QString& to, QString* error)
+{
+    const QString source = nativePath(from);
+    const QString target = nativePath(to);
+    if (QFileInfo::exists(target)) {
+        setError(error, QStringLiteral("Cannot copy %1 to %2: the target exists").arg(source, target));
         return false;
     }
-    if (!file.commit()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(native, file.errorString()));
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read").arg(source));
         return false;
     }
-    return true;
+    const QByteArray bytes = in.readAll();
+    if (bytes.size() != in.size()) {
+        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read whole").arg(source));
+        return false;
+    }
+    OutputFile out;
+    QString reason;
+    if (out.open(to, OutputFile::Mode::Replace, &reason) && out.writeBytes(bytes, &reason)
+        && out.commit(&reason))
+        return true;
+    setError(error, QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, reason));
+    return false;
+}
+
+bool makeFoldersWithin(const QString& root, const QString& path)
+{
+    const QString top = QDir::cleanPath(nativePath(root));
+    const QString folder = QDir::cleanPath(QFileInfo(nativePath(path)).absolutePath());
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!QFileInfo(top).isDir() || !folder.startsWith(top + QLatin1Char('/')))
+        return false;
+    return QDir().mkpath(folder);
 }
 
 bool renameFile(const QString& from, const QString& to, QString* error)

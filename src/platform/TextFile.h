@@ -13,15 +13,26 @@ bool folderExists(const QString& path);
 // Every line of the file, CR LF or LF ends removed; nullopt when it cannot be opened.
 std::optional<QStringList> readLines(const QString& path);
 
-// Writes each line followed by CR LF. Replace creates the file anew, Append adds to its end
-// (creating it when missing). False when the file cannot be written; an error text is set.
+// Writes each line followed by CR LF. False when the file cannot be written; an error text
+// naming the file is set. Neither mode ever leaves a file half-written:
+// - Replace: the new content is written beside the old file and moved into its place only
+//   once every byte is on disk; a full disk, a failing drive or a crash leaves the old file.
+// - Append: adds to the end, creating the file when missing; a write that fails cuts the file
+//   back to where it began (or removes the file it created).
 enum class WriteMode { Replace, Append };
 bool writeLines(const QString& path, const QStringList& lines, WriteMode mode,
                 QString* error = nullptr);
 
-// Whole-file rewrite for files that keep no backup of their own: a crash leaves either the old
-// file or the new one, never half of it.
+// The whole-file rewrite (Replace) by name, for files that keep no backup of their own.
 bool writeLinesAtomic(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// A copy of a file under a name that no file has; the copy appears whole or not at all.
+bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
+
+// Makes the folders that path's file needs, when they lie inside the folder root and root
+// exists (the program folder's own folders, never another drive's). True when the file's
+// folder exists afterwards.
+bool makeFoldersWithin(const QString& root, const QString& path);
 
 bool renameFile(const QString& from, const QString& to, QString* error = nullptr);
 bool removeFile(const QString& path);

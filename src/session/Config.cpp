@@ -23,6 +23,22 @@ bool ReadConfigFile(const QString& path, TextList& holdcfg)
     return true;
 }
 
+bool ConfigIsComplete(Session& s, const QString& path)
+{
+    int lines = 0;
+    while (lines < 23 && !s.Holdcfg[lines + 1].isEmpty())
+        ++lines;
+    if (lines == 23)
+        return true;
+    if (lines == 0)
+        s.prompts.message(path + QStringLiteral(" is empty, fix/find and rerun..."));
+    else
+        s.prompts.message(path + QStringLiteral(" has only %1 of the 23 lines the program needs, "
+                                                "fix/find and rerun...")
+                                     .arg(lines));
+    return false;
+}
+
 QString withBackslash(const QString& value)
 {
     return trimBlanks(value).endsWith(QLatin1Char('\\')) ? value : value + QLatin1Char('\\');
@@ -100,14 +116,19 @@ bool SetConfigCounter(Session& s, int line, const QString& value)
 QString ConfigFileName(Session& s, int line)
 {
     const QString name = s.Holdcfg[line];
+    return FileNameFits(s, name, line, kConfigPath) ? name : QString();
+}
+
+bool FileNameFits(Session& s, const QString& name, int line, const QString& configPath)
+{
     if (name.isEmpty() || isPlainFileName(name))
-        return name;
+        return true;
     s.prompts.message(QStringLiteral("\"%1\" (line %2 of %3) is not a file name of the program "
                                      "folder, fix/find and rerun...")
                           .arg(name)
                           .arg(line)
-                          .arg(kConfigPath));
-    return QString();
+                          .arg(configPath));
+    return false;
 }
 
 }  // namespace skev

@@ -12,6 +12,11 @@ struct Session;
 // False when the file is missing or cannot be read.
 bool ReadConfigFile(const QString& path, TextList& holdcfg);
 
+// The program reads all 23 lines by their position: a file with fewer (empty, or cut short
+// by a write that did not complete) cannot be read right. False, with a message that names
+// the file and what is wrong, when Holdcfg holds fewer than 23 lines.
+bool ConfigIsComplete(Session& s, const QString& path);
+
 // Sets the values derived from Holdcfg (names, keys, paths; the first-vessel test is
 // start-up's). False, with the message shown,
 // when the cruise id could reach another folder as part of a file name.
@@ -38,5 +43,9 @@ bool SetConfigCounter(Session& s, int line, const QString& value);
 // A configured file name (lines 10-15, 23) that is fit to name a file in the program folder;
 // otherwise the crew is told and the empty text comes back.
 QString ConfigFileName(Session& s, int line);
+
+// The same test for a name on a line of any configuration file (SKEV.cfg, NIVO.cfg): true for
+// an empty name or one of the program folder; otherwise the crew is told and false comes back.
+bool FileNameFits(Session& s, const QString& name, int line, const QString& configPath);
 
 }  // namespace skev

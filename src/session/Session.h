@@ -147,6 +147,10 @@ struct Session {
     std::function<void(int ms)> wait = [](int ms) { sleepMs(ms); };
     QString HelpFile;
 
+    // Tests look at the files on disk as a save leaves them after each of its steps (4 to 8),
+    // which is what a crash at that moment would leave. Empty in the program.
+    std::function<void(int step)> afterSaveStep;
+
     // Set by the main window: prints an image of it (landscape or portrait, in colour); the
     // empty text on success, else the printer's error. Empty hook: nothing to print.
     std::function<QString(bool landscape)> printWindow;

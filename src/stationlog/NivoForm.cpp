@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/ComboLists.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
 
@@ -74,7 +75,16 @@ bool ReadNivoConfig(Session& s)
     return true;
 }
 
-void LoadDrawerDialog(Session& s)
+// A list file named on a line of NIVO.cfg, in the program folder; empty when the name would
+// reach another folder (the crew is told, as for SKEV.cfg's names).
+QString nivoListPath(Session& s, int line)
+{
+    if (!FileNameFits(s, s.NivoCfg[line], line, kNivoConfigPath))
+        return QString();
+    return s.ProgramPath + s.NivoCfg[line];
+}
+
+void LoadDrawerDialog(Session& s, const QString& initialsPath)
 {
     if (s.frmNIVOInitials.loaded)
         return;
@@ -83,7 +93,8 @@ void LoadDrawerDialog(Session& s)
     for (int i = 0; i < kDrawerBoxes; ++i)
         d.setVisible(name("Check1", i), true);
     s.frmNIVOInitials.loaded = true;
-    LoadNivoInitials(s, s.ProgramPath + s.NivoCfg[15]);
+    if (!initialsPath.isEmpty())
+        LoadNivoInitials(s, initialsPath);
 }
 
 void resetControl(FormControls& f, const QString& control)
@@ -129,7 +140,10 @@ void LoadNivoForm(Session& s)
         s.CruiseId = s.Holdcfg[2];
 
     TextList titles(kNivoTitles);
-    ReadListFile(s.ProgramPath + s.NivoCfg[10], titles, s.prompts);
+    const QString titlesPath = nivoListPath(s, 10);
+    if (!titlesPath.isEmpty())
+        ReadListFile(titlesPath, titles, s.prompts);
+    const QString initialsPath = nivoListPath(s, 15);
     SampleLog& g = s.frmNIVO.SampleLog;
     LayOutNivoGrid(g);
     for (int c = 0; c < kNivoCols; ++c)
@@ -140,7 +154,7 @@ void LoadNivoForm(Session& s)
     f.setText(QStringLiteral("Text1(2)"), s.Holdcfg[3]);
     f.setText(QStringLiteral("Text1(3)"), s.Holdcfg[4]);
 
-    LoadDrawerDialog(s);
+    LoadDrawerDialog(s, initialsPath);
 
     for (int i = 2; i <= 6; ++i)
         f.clearItems(name("Combo1", i));
@@ -156,7 +170,8 @@ void LoadNivoForm(Session& s)
 
     f.setText(QStringLiteral("Text1(0)"), s.NivoCfg[5]);
 
-    LoadNivoInitials(s, s.ProgramPath + s.NivoCfg[15]);
+    if (!initialsPath.isEmpty())
+        LoadNivoInitials(s, initialsPath);
     ShowNivoDepths(s, s.BottleCount);
     g.setCurrent(g.row(), 1);
 

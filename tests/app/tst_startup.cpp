@@ -27,6 +27,8 @@ class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void missingConfigStopsWithOneMessage();
+    void incompleteConfigStopsWithOneMessage_data();
+    void incompleteConfigStopsWithOneMessage();
     void setsUpHeaderGridAndLists();
     void stationZeroLoadsNothing_data();
     void stationZeroLoadsNothing();
@@ -45,6 +47,38 @@ void TestStartup::missingConfigStopsWithOneMessage()
     SetSampFormDesign(t.s);
     QVERIFY(!FormLoad(t.s));
     QCOMPARE(t.prompts.texts(), QStringList{"Unable to find C:\\SKEV\\SKEV.cfg"});
+    QCOMPARE(t.s.grid().text(25, 1), QString());
+}
+
+// What a write cut short by a full disk leaves: start-up stops as for a missing file, never a
+// window without its configuration.
+void TestStartup::incompleteConfigStopsWithOneMessage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString empty = "C:\\SKEV\\SKEV.cfg is empty, fix/find and rerun...";
+    auto cut = [](int lines) { return crlf(configLines().mid(0, lines)); };
+    auto has = [](int lines) {
+        return QString("C:\\SKEV\\SKEV.cfg has only %1 of the 23 lines the program needs, "
+                       "fix/find and rerun...").arg(lines);
+    };
+    QTest::newRow("empty") << QByteArray() << empty;
+    QTest::newRow("blank lines only") << QByteArray("  \r\n\r\n") << empty;
+    QTest::newRow("cut after line 12") << cut(12) << has(12);
+    QTest::newRow("last line missing") << cut(22) << has(22);
+}
+
+void TestStartup::incompleteConfigStopsWithOneMessage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    TempDrives d;
+    writeSmallCruise(d);
+    d.write(kConfigPath, bytes);
+    TestSession t;
+    SetSampFormDesign(t.s);
+    QVERIFY(!FormLoad(t.s));
+    QCOMPARE(t.prompts.texts(), QStringList{message});
     QCOMPARE(t.s.grid().text(25, 1), QString());
 }
 

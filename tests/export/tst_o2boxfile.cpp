@@ -41,6 +41,7 @@ private slots:
     void existingFile();
     void secondReplaceInSameMinuteKeepsBothBackups();
     void networkMissingRetryThenCancelWritesLocally();
+    void offlineMakesItsLocalFolder();
     void offlineFallbackFailingEndsWithMessage();
     void saveSequenceWritesSaltThenBox();
     void menuWritesBoxFile();
@@ -151,14 +152,26 @@ void TestO2BoxFile::networkMissingRetryThenCancelWritesLocally()
     QCOMPARE(st.statusCell(), QString("Sample Logs Saved+.Box"));
 }
 
-void TestO2BoxFile::offlineFallbackFailingEndsWithMessage()
+void TestO2BoxFile::offlineMakesItsLocalFolder()
 {
-    // Offline without a local O2 folder: the local name fails, Cancel's name (same folder)
-    // fails too; the writer says so once and ends.
+    // A hand-made log saved offline: the local cruise folder has no O2 folder yet.
     Station st;
     st.s.OfflineMode = true;
+    QVERIFY(SaveO2BoxFile(st.s));
+    QVERIFY(st.texts().isEmpty());
+    QCOMPARE(st.d.read("C:\\SKEV\\2611\\O2\\00702.box"), test::crlf(kHeader + kBottles));
+    QCOMPARE(st.statusCell(), QString("Sample Logs Saved+.Box"));
+}
+
+void TestO2BoxFile::offlineFallbackFailingEndsWithMessage()
+{
+    // Offline with a plain file where the local O2 folder should be: the local name fails,
+    // Cancel's name (same folder) fails too; the writer says so once and ends.
+    Station st;
+    st.d.write("C:\\SKEV\\2611\\O2", "not a folder");
+    st.s.OfflineMode = true;
     st.answer({Answer::Cancel});
-    SaveO2BoxFile(st.s);
+    QVERIFY(!SaveO2BoxFile(st.s));
 
     const QString local = "C:\\SKEV\\2611\\O2\\00702.box";
     QCOMPARE(st.texts().size(), 2);

@@ -3,139 +3,14 @@
 #include "export/SaveStation.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogView.h"
-#include "session/Config.h"
-#include "support/SessionFixture.h"
+#include "SaveTestStation.h"
 
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
 
-using namespace skev;
-
-namespace {
-
-using Cells = QMap<int, QString>;
-
-QString fieldsLine(int count, const Cells& cells)
-{
-    QStringList f;
-    for (int i = 0; i < count; ++i)
-        f << cells.value(i);
-    return f.join(',');
-}
-
-const QString kSlog = "Q:\\2611\\LOGS\\2611007SLog.csv";
-const QString kBtl = "Q:\\2611\\CSV\\2611BTL.csv";
-const QString kSampId = "Q:\\2611\\CSV\\2611SampID.csv";
-const QString kPda = "Q:\\2611\\CSV\\2611_PDA.csv";
-const QString kLocalSlog = "C:\\SKEV\\2611\\2611007SLog.csv";
-const QString kLocalBtl = "C:\\SKEV\\2611\\CSV\\2611BTL.csv";
-const QString kLocalSampId = "C:\\SKEV\\2611\\CSV\\2611SampID.csv";
-const QString kLocalPda = "C:\\SKEV\\CSV\\2611_PDA.csv";
-const QString kAllSaved = "All files saved/printed...";
-const QString kNotSaved = "Log NOT saved";
-const QString kBtlHeader =
-    "Order_Occ,Event_Num,Cruise,Line,Sta,Lat,Lon,Niskin,Sample,Depth,MrkT,MrkS,Flask,O2 T,Salt,"
-    "Nuts,Chl,Phyto,Prodo,DIC/pH,VORT,PDA,BtlComments,POM,FCM,Pico,Nan,Micro,Size,Lugols,TOC,"
-    "Prodo,NIVOComments";
-const QString kPdaHeader =
-    "Order_Occ,Event_Num,Cruise,Line,Sta,Lat,Lon,Niskin,Sample,Depth,MrkT,MrkS,PDA,BtlComments,";
-const QString kPrefix = "007,42,202611,80.0,60.0,34.15,-121.15,";
-
-QString networkBox(const QString& path)
-{
-    return "Unable to write to " + path + ". Fix network path (ie re-login) then select Retry; "
-                                          "Cancel will write locally";
-}
-
-// A small station of cruise 2611: three sampled bottles, one PDA sample, the initials row.
-struct Station {
-    explicit Station(const QMap<int, QString>& cfg = {})
-    {
-        test::writeSmallCruise(d, cfg);
-        d.mkdir("C:\\SKEV\\2611\\CSV");
-        d.mkdir("C:\\SKEV\\CSV");
-        ReadConfigFile(kConfigPath, s.Holdcfg);
-        DeriveConfigValues(s);
-        s.Cast3 = "007";
-        s.SlogPath = kSlog;
-        const QStringList boxes = {"Text1(0)=007", "Text1(9)=42", "Text1(1)=VelaMOR",
-                                   "Text1(2)=RV Alder, Crest", "Text1(3)=1",
-                                   "Text1(4)=31-Dec-2026", "Text1(5)=09:10:00", "Text1(6)=34.15",
-                                   "Text1(7)=-121.15", "Combo1(0)=80.0", "Combo1(1)=60.0",
-                                   "Combo1(2)=ROSETTE", "Combo1(3)=1", "Combo1(4)=1A",
-                                   "Combo1(5)=S1", "Combo1(6)=Red"};
-        for (const QString& b : boxes)
-            s.header().setText(b.section('=', 0, 0), b.section('=', 1));
-        FormControls& n = s.frmNIVO.controls;
-        n.selectOption("Option3", 2, 3);  // ROS
-        n.selectOption("Option1", 0, 3);  // NIVO Depth
-        n.selectOption("Option2", 1, 4);  // PRPOOS No
-        n.setText("Combo1(4)", "Done");
-        n.setText("Combo1(5)", "Done");
-        n.setText("Combo1(6)", "1");
-        for (auto it = main.begin(); it != main.end(); ++it)
-            for (auto c = it->begin(); c != it->end(); ++c)
-                s.grid().setText(it.key(), c.key(), c.value());
-        for (auto it = partner.begin(); it != partner.end(); ++it)
-            for (auto c = it->begin(); c != it->end(); ++c)
-                s.frmNIVO.SampleLog.setText(it.key(), c.key(), c.value());
-    }
-
-    QStringList slogLines() const
-    {
-        QStringList lines{"007,42,VelaMOR,RV Alder; Crest,1,31-Dec-2026,09:10:00,34.15,-121.15,"
-                          "80.0,60.0,ROSETTE,1,1A,S1,Red,,C,,A,B,,Done,Done,1"};
-        for (int row = 0; row <= 25; ++row) {
-            Cells cells = main.value(row);
-            if (cells.value(17).startsWith(';'))
-                cells[17] = cells[17].mid(1);  // the leading ";" of a comment goes
-            const Cells p = partner.value(row);
-            for (auto c = p.begin(); c != p.end(); ++c)
-                cells[18 + c.key()] = c.value();
-            lines << fieldsLine(31, cells);
-        }
-        return lines;
-    }
-    QStringList bottleRecords() const
-    {
-        return {kPrefix + fieldsLine(27, {{0, "1"}, {1, "101"}, {2, "500"}, {5, "F1"}, {15, ";deep"}, {16, "x"}}),
-                kPrefix + fieldsLine(27, {{0, "2"}, {1, "102"}, {2, "200"}, {5, "F2"}, {14, "P"}}),
-                kPrefix + fieldsLine(27, {{0, "3"}, {1, "103"}, {2, "10"}, {5, "F3"}})};
-    }
-    QString sampleIdRecord() const { return kPrefix + fieldsLine(27, {{1, "Init."}, {6, "AB"}}); }
-    QString pdaRecord() const
-    {
-        return kPrefix + fieldsLine(7, {{0, "2"}, {1, "102"}, {2, "200"}, {5, "P"}});
-    }
-    QString cfgLine5() const { return QString::fromLatin1(d.read(kConfigPath)).split("\r\n").value(4); }
-    void answer(std::initializer_list<Answer> answers)
-    {
-        for (Answer a : answers)
-            t.prompts.answer(a);
-    }
-
-    test::TempDrives d;
-    test::TestSession t;
-    Session& s = t.s;
-    const QMap<int, Cells> main = {
-        {0, {{0, "Nis"}, {1, "Smp"}, {17, "BtlComments"}}},
-        {1, {{0, "1"}, {1, "101"}, {2, "500"}, {5, "F1"}, {17, ";deep"}}},
-        {2, {{0, "2"}, {1, "102"}, {2, "200"}, {5, "F2"}, {14, "P"}}},
-        {3, {{0, "3"}, {1, "103"}, {2, "10"}, {5, "F3"}}},
-        {4, {{0, "4"}}},
-        {5, {{0, "5"}, {1, "105"}}},  // after a bottle without sample: not exported
-        {25, {{1, "Init."}, {6, "AB"}}},
-    };
-    const QMap<int, Cells> partner = {
-        {0, {{0, "N0"}, {12, "NIVOComments"}}},
-        {1, {{1, "500"}, {2, "x"}}},
-        {25, {{1, "Init."}}},
-    };
-};
-
-}  // namespace
+using namespace savetest;
 
 class TestSaveStation : public QObject {
     Q_OBJECT
@@ -147,7 +22,7 @@ private slots:
     void entryDecision();
     void networkDownRetryThenCancel_data();
     void networkDownRetryThenCancel();
-    void localFolderMissingEndsSave();
+    void localFolderUnwritableEndsSave();
     void failedExportKeepsSavedLog();
     void exportRetriesThenWritesLocally();
     void pdaFailureOffersRetryCancel();
@@ -307,6 +182,10 @@ void TestSaveStation::networkDownRetryThenCancel()
     QDir(st.d.native("Q:\\2611")).removeRecursively();
     if (plainFile)
         st.d.write("Q:\\2611", "not a folder");
+    // Nothing local exists yet (a first save offline): the program folder's own folders are
+    // made as the files need them.
+    QDir(st.d.native("C:\\SKEV\\2611")).removeRecursively();
+    QDir(st.d.native("C:\\SKEV\\CSV")).removeRecursively();
     int printed = 0;
     st.s.printWindow = [&printed](bool) {
         ++printed;
@@ -331,15 +210,20 @@ void TestSaveStation::networkDownRetryThenCancel()
     QCOMPARE(st.d.read(kLocalBtl), test::crlf(QStringList{kBtlHeader} + st.bottleRecords()));
     QCOMPARE(st.d.read(kLocalSampId), test::crlf({kBtlHeader, st.sampleIdRecord()}));
     QCOMPARE(st.d.read(kLocalPda), test::crlf({kPdaHeader, st.pdaRecord()}));
+    for (const char* file : {"salt\\salt007", "O2\\00702.box", "csv\\2611007.csv",
+                             "csv\\2611casts.csv", "stacst\\stacst", "Chl\\CHL007"})
+        QVERIFY2(st.d.exists(QStringLiteral("C:\\SKEV\\2611\\") + QLatin1String(file)), file);
     QCOMPARE(st.s.status(), kAllSaved);
     QCOMPARE(st.cfgLine5(), QString("008"));
 }
 
-void TestSaveStation::localFolderMissingEndsSave()
+void TestSaveStation::localFolderUnwritableEndsSave()
 {
+    // The local cruise folder would be made, but a plain file stands in its place.
     Station st;
     QDir(st.d.native("Q:\\2611")).removeRecursively();
     QDir(st.d.native("C:\\SKEV\\2611")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611", "not a folder");
     st.answer({Answer::Yes, Answer::Cancel, Answer::Retry, Answer::Retry});
 
     QCOMPARE(SaveStation(st.s), SaveResult::Failed);
@@ -362,6 +246,7 @@ void TestSaveStation::failedExportKeepsSavedLog()
     QDir(st.d.native("Q:\\2611\\csv")).removeRecursively();
     st.d.write("Q:\\2611\\csv", "not a folder");
     QDir(st.d.native("C:\\SKEV\\2611\\CSV")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611\\CSV", "not a folder");
     st.answer({Answer::Yes, Answer::Yes, Answer::Cancel});
 
     QCOMPARE(SaveStation(st.s), SaveResult::Failed);
@@ -461,6 +346,7 @@ void TestSaveStation::formOnlyPutsLogBackWhenSaveFails()
     st.d.write(kSlog, old);
     QDir(st.d.native("Q:\\2611\\csv")).removeRecursively();
     QDir(st.d.native("C:\\SKEV\\2611\\CSV")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611\\CSV", "not a folder");
     st.answer({Answer::Yes, Answer::Cancel});
 
     QCOMPARE(mnuSaveOnlyForm_Click(st.s), SaveResult::Failed);

@@ -262,16 +262,24 @@ private slots:
         QVERIFY(!st.s.OfflineMode);
     }
 
-    // The fallback fails too: Cancel there ends the export instead of asking forever.
-    void fallbackMissingToo()
+    // The fallback fails too: the export says that nothing was saved and ends, rather than
+    // offer to write locally a path that is local already.
+    void fallbackFailsToo()
     {
         Station st;
         QDir(st.d.native("Q:\\2611\\csv")).removeRecursively();
         QDir(st.d.native("C:\\SKEV\\2611")).removeRecursively();
-        st.answer({Answer::Ok, Answer::Cancel, Answer::Cancel});
+        st.d.write("C:\\SKEV\\2611", "not a folder");
+        st.answer({Answer::Ok, Answer::Cancel});
         QVERIFY(!ExportStationCsvs(st.s));
-        QCOMPARE(st.texts(), (QStringList{"No mrk found...", networkBox(kCsv),
-                                          networkBox(kFallbackCsv)}));
+        const QStringList texts = st.texts();
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.mid(0, 2), (QStringList{"No mrk found...", networkBox(kCsv)}));
+        QVERIFY2(texts[2].startsWith("Unable to write to " + kFallbackCsv + ". "), qPrintable(texts[2]));
+        QVERIFY2(texts[2].endsWith("The csv files were not saved."), qPrintable(texts[2]));
+        QCOMPARE(st.t.prompts.asked().value(2).buttons, Buttons::Ok);
+        QVERIFY(!st.d.exists(kCasts));
+        QVERIFY(!st.d.exists(kFallbackCasts));
         QVERIFY(st.s.status() != kSaved);
     }
 
@@ -282,9 +290,11 @@ private slots:
         const QByteArray old = test::crlf({"old"});
         st.d.write(kCsv, old);
         QDir(st.d.native("C:\\SKEV\\2611")).removeRecursively();
+        st.d.write("C:\\SKEV\\2611", "not a folder");
         st.d.mkdir(kCasts);  // a folder where the casts list should be
-        st.answer({Answer::Ok, Answer::Yes, Answer::Cancel, Answer::Cancel});
+        st.answer({Answer::Ok, Answer::Yes, Answer::Cancel});
         QVERIFY(!ExportStationCsvs(st.s));
+        QVERIFY(st.texts().last().startsWith("Unable to write to " + kFallbackCasts + ". "));
         QCOMPARE(st.d.read(kCsv), old);
         QVERIFY(!st.d.exists(kBackup));
     }
@@ -305,6 +315,7 @@ private slots:
     {
         Station st;
         QDir(st.d.native("C:\\SKEV\\2611\\csv")).removeRecursively();
+        st.d.write("C:\\SKEV\\2611\\csv", "not a folder");
         QVERIFY(!ExportStationCsvsLocal(st.s));
         QCOMPARE(st.texts().size(), 1);
         QVERIFY(st.texts().value(0).startsWith("Unable to write to " + kLocalCsv));

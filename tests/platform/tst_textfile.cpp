@@ -1,5 +1,7 @@
+#include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "support/FullDisk.h"
 #include "support/TempDrives.h"
 
 #include <QDir>
@@ -7,6 +9,44 @@
 
 using namespace skev;
 using test::crlf;
+
+namespace {
+
+// Every way the platform layer writes a file.
+enum class Writer { Rewrite, Append, Copy, OutputAppend, OutputReplace, OutputExtend };
+
+const QString kFile = "Q:\\Out\\file.txt";
+const QString kBackup = "Q:\\Out\\file.txt.bak";
+
+QStringList newLines()
+{
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines << QStringLiteral("new line %1 of the content that replaces it").arg(i);
+    return lines;
+}
+
+// Runs one writer on kFile with newLines(); false with the error text when it failed.
+bool runWriter(Writer writer, QString& error)
+{
+    if (writer == Writer::Rewrite)
+        return writeLines(kFile, newLines(), WriteMode::Replace, &error);
+    if (writer == Writer::Append)
+        return writeLines(kFile, newLines(), WriteMode::Append, &error);
+    if (writer == Writer::Copy)
+        return copyFile(kFile, kBackup, &error);
+    const OutputFile::Mode mode = writer == Writer::OutputAppend ? OutputFile::Mode::Append
+        : writer == Writer::OutputReplace                        ? OutputFile::Mode::Replace
+                                                                 : OutputFile::Mode::Extend;
+    OutputFile file;
+    const QString backup = mode == OutputFile::Mode::Append ? QString() : kBackup;
+    return file.open(kFile, mode, &error, backup) && file.write(newLines(), &error)
+        && file.commit(&error);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Writer)
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -20,6 +60,11 @@ private slots:
     void writeFailures_data();
     void writeFailures();
     void atomicReplacesWhole();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
+    void fullDeviceIsAFailure();
+    void outputFileModes_data();
+    void outputFileModes();
     void renameNeverOverwrites();
     void filesMatchingCaseBlind();
     void existenceTests();
@@ -129,6 +174,125 @@ void TestTextFile::atomicReplacesWhole()
 
     QVERIFY(!writeLinesAtomic("C:\\Gone\\SKEV.cfg", {"new"}, &error));
     QCOMPARE(drives.read("C:\\SKEV\\SKEV.cfg"), crlf({"new"}));
+}
+
+// The disk fills up half-way through the write: each writer says it failed and the file is as
+// it was before (or still absent), with nothing left beside it.
+void TestTextFile::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<int>("room");  // bytes a file may have beyond the old file's size
+    QTest::newRow("rewrite") << Writer::Rewrite << true << 40;
+    QTest::newRow("rewrite of a new file") << Writer::Rewrite << false << 40;
+    QTest::newRow("append") << Writer::Append << true << 40;
+    QTest::newRow("append creating the file") << Writer::Append << false << 40;
+    QTest::newRow("copy") << Writer::Copy << true << -10;
+    QTest::newRow("open file, append") << Writer::OutputAppend << true << 40;
+    QTest::newRow("open file, replace with backup") << Writer::OutputReplace << true << 40;
+    QTest::newRow("open file, extend with backup") << Writer::OutputExtend << true << 40;
+    QTest::newRow("open file, its backup does not fit") << Writer::OutputReplace << true << -10;
+}
+
+void TestTextFile::fullDiskKeepsOldFile()
+{
+    QFETCH(Writer, writer);
+    QFETCH(bool, oldFile);
+    QFETCH(int, room);
+    test::TempDrives drives;
+    const QByteArray old = crlf({"old line one of the file", "old line two", "old line three"});
+    if (oldFile)
+        drives.write(kFile, old);
+    drives.mkdir("Q:\\Out");
+
+    QString error;
+    bool written = true;
+    {
+        // Room for the old file and a little more, not for the new lines.
+        test::FullDisk full(old.size() + room);
+        written = runWriter(writer, error);
+    }
+    QVERIFY(!written);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(drives.exists(kFile), oldFile);
+    QCOMPARE(drives.read(kFile), oldFile ? old : QByteArray());
+    const QStringList left = QDir(drives.native("Q:\\Out")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, oldFile ? QStringList{"file.txt"} : QStringList{});
+
+    // With room again the same writer succeeds.
+    QVERIFY2(runWriter(writer, error), qPrintable(error));
+}
+
+// ENOSPC from a device that is always full: the writers report it and never write beside it.
+void TestTextFile::fullDeviceIsAFailure()
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        QSKIP("no /dev/full here");
+    test::TempDrives drives;
+    drives.mkdir("Q:\\Out");
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), drives.native("Q:\\Out") + "/full.txt"));
+    for (const WriteMode mode : {WriteMode::Append, WriteMode::Replace}) {
+        QString error;
+        QVERIFY(!writeLines("Q:\\Out\\full.txt", {"x"}, mode, &error));
+        QVERIFY2(error.contains("full.txt"), qPrintable(error));
+    }
+    OutputFile file;
+    QString error;
+    QVERIFY(file.open("Q:\\Out\\full.txt", OutputFile::Mode::Append, &error));
+    QVERIFY(!file.write({"x"}, &error));
+    QVERIFY(!file.isOpen());
+    QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists());
+    QCOMPARE(QDir(drives.native("Q:\\Out")).entryList(QDir::AllEntries | QDir::System
+                                                          | QDir::NoDotAndDotDot),
+             QStringList{"full.txt"});
+}
+
+// The open file of a save: commit puts the lines in place, rollback (or abandoning it) leaves
+// the old file as it was, and the backup of a replaced file is a copy that a rollback removes.
+void TestTextFile::outputFileModes_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray old = "old\r\n";
+    const QByteArray lines = crlf(newLines());
+    QTest::newRow("append, commit") << Writer::OutputAppend << true << old + lines;
+    QTest::newRow("append, rollback") << Writer::OutputAppend << false << old;
+    QTest::newRow("replace, commit") << Writer::OutputReplace << true << lines;
+    QTest::newRow("replace, rollback") << Writer::OutputReplace << false << old;
+    QTest::newRow("extend, commit") << Writer::OutputExtend << true << old + lines;
+    QTest::newRow("extend, rollback") << Writer::OutputExtend << false << old;
+}
+
+void TestTextFile::outputFileModes()
+{
+    QFETCH(Writer, writer);
+    QFETCH(bool, commit);
+    QFETCH(QByteArray, after);
+    test::TempDrives drives;
+    drives.write(kFile, "old\r\n");
+    const OutputFile::Mode mode = writer == Writer::OutputAppend ? OutputFile::Mode::Append
+        : writer == Writer::OutputReplace                        ? OutputFile::Mode::Replace
+                                                                 : OutputFile::Mode::Extend;
+    const bool backedUp = mode != OutputFile::Mode::Append;
+    {
+        OutputFile file;
+        QString error;
+        QVERIFY(file.open(kFile, mode, &error, backedUp ? kBackup : QString()));
+        QVERIFY(!file.created());
+        QVERIFY(file.write(newLines(), &error));
+        // Until the commit, the file holds its old content (an append shows as it goes).
+        if (mode != OutputFile::Mode::Append)
+            QCOMPARE(drives.read(kFile), QByteArray("old\r\n"));
+        if (backedUp)
+            QCOMPARE(drives.read(kBackup), QByteArray("old\r\n"));
+        if (commit)
+            QVERIFY2(file.commit(&error), qPrintable(error));
+    }  // an uncommitted file rolls back when it goes
+    QCOMPARE(drives.read(kFile), after);
+    QCOMPARE(drives.exists(kBackup), backedUp && commit);
+    QCOMPARE(QDir(drives.native("Q:\\Out")).entryList(QDir::Files | QDir::Hidden).size(),
+             backedUp && commit ? 2 : 1);
 }
 
 void TestTextFile::renameNeverOverwrites()

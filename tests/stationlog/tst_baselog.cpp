@@ -4,6 +4,7 @@
 #include "stationlog/BaseLogFile.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/StartStation.h"
+#include "support/FullDisk.h"
 #include "support/TempDrives.h"
 
 #include <QtTest>
@@ -261,20 +262,38 @@ void TestBaseLog::overwrite_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("Yes replaces") << int(Answer::Yes) << true;
-    QTest::newRow("No appends") << int(Answer::No) << false;
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("Yes replaces") << int(Answer::Yes) << true << false;
+    QTest::newRow("No appends") << int(Answer::No) << false << false;
+    // A disk that fills up half-way: the old log stays whole, the crew is told.
+    QTest::newRow("Yes, disk full") << int(Answer::Yes) << true << true;
+    QTest::newRow("No, disk full") << int(Answer::No) << false << true;
 }
 
 void TestBaseLog::overwrite()
 {
     QFETCH(int, answer);
     QFETCH(bool, replaced);
+    QFETCH(bool, diskFull);
     Fixture f;
     const QByteArray old = crlf(QStringList{kHeaderLine, kRow0Line} + markLines(range(1, 2)));
     f.drives.write(QStringLiteral("Q:\\1802\\logs\\1802007.log"), old);  // other letter case
     fillImport(f.s, range(1, 3));
     f.prompts.answer(Answer(answer));
 
+    if (diskFull) {
+        bool written = true;
+        {
+            test::FullDisk full(40);
+            written = WriteBaseLogFile(f.s);
+        }
+        QVERIFY(!written);
+        QCOMPARE(f.prompts.asked().size(), 2);
+        QVERIFY(f.prompts.texts().last().startsWith(QStringLiteral("Unable to write to ") + kLog));
+        QCOMPARE(f.drives.read(kLog), old);
+        QCOMPARE(QDir(f.drives.native(kLogs)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        return;
+    }
     QVERIFY(WriteBaseLogFile(f.s));
     QCOMPARE(f.prompts.asked().size(), 1);
     const auto& q = f.prompts.asked().first();

@@ -1,7 +1,9 @@
 #include "grid/GridKeys.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "session/Config.h"
 #include "stationlog/InsuranceLog.h"
+#include "support/FullDisk.h"
 #include "support/StationWindow.h"
 
 #include <QTest>
@@ -63,6 +65,7 @@ private slots:
     void stationKeyFromProcBox();
     void restoresAfterRestart();
     void restoreTakesOnlyThisFile();
+    void failedEntryLeavesNoHalfLine();
 };
 
 void TestInsuranceLog::writesHeaderTitlesAndEntries()
@@ -307,6 +310,41 @@ void TestInsuranceLog::restoreTakesOnlyThisFile()
     QVERIFY(Form_KeyDown(s, Qt::Key_F3));
     QCOMPARE(t.prompts.asked().size(), 1);
     QCOMPARE(s.grid().text(1, 6), QString());
+}
+
+// The disk is full when bottle 6's entry is written: the file keeps no half line, so the
+// entries after it (space back) and the restore read every bottle right.
+void TestInsuranceLog::failedEntryLeavesNoHalfLine()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    Session& s = t.s;
+    ReadConfigFile(kConfigPath, s.Holdcfg);
+    DeriveConfigValues(s);
+    setStationHeader(s);
+    SampleLog& g = s.grid();
+    WriteInsuranceLog(s, 0);
+    g.setText(5, 0, "5");
+    g.setText(5, 17, "bubble in flask");
+    WriteInsuranceLog(s, 5);
+    const QByteArray before = d.read(kInsurance);
+
+    g.setText(6, 0, "6");
+    g.setText(6, 6, "6.5");
+    {
+        FullDisk full(before.size() + 10);
+        WriteInsuranceLog(s, 6);
+    }
+    QCOMPARE(d.read(kInsurance), before);
+    QCOMPARE(s.status(), "Unable to write to " + kInsurance);
+
+    WriteInsuranceLog(s, 6);
+    g.setText(6, 6, QString());
+    g.setText(5, 17, QString());
+    RestoreInsuranceLog(s, kInsurance);
+    QCOMPARE(g.text(6, 6), QStringLiteral("6.5"));
+    QCOMPARE(g.text(5, 17), QStringLiteral("bubble in flask"));
 }
 
 QTEST_MAIN(TestInsuranceLog)

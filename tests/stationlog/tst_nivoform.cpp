@@ -85,6 +85,7 @@ class TestNivoForm : public QObject {
 private slots:
     void loadStep();
     void missingConfig();
+    void listNamesThatReachAnotherFolderAreRefused();
     void oversizedFiles();
     void unloadAndLoadAgain();
     void initialsBoxes_data();
@@ -154,6 +155,31 @@ void TestNivoForm::missingConfig()
     QCOMPARE(p.s.frmNIVO.SampleLog.text(25, 1), QString());
     QCOMPARE(p.f().text("Text1(0)"), QString());
     QCOMPARE(p.codes(), QStringList({"C", "A", "B", "A"}));  // the design defaults
+}
+
+// NIVO.cfg's list names get the test of SKEV.cfg's: a name that leaves the program folder
+// reads nothing and is reported.
+void TestNivoForm::listNamesThatReachAnotherFolderAreRefused()
+{
+    Partner p;
+    p.writeFiles();
+    QStringList cfg = nivoCfg(16);
+    cfg[2 * 9] = "..\\..\\outside.txt";   // line 10
+    cfg[2 * 14] = "..\\..\\outside.txt";  // line 15
+    p.drives.writeLines("C:\\SKEV\\NIVO.cfg", cfg);
+    QFile outside(p.drives.root() + "/outside.txt");
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write("Secret\r\nOther\r\n");
+    outside.close();
+
+    LoadNivoForm(p.s);
+    const QString refused = "\"..\\..\\outside.txt\" (line %1 of C:\\SKEV\\NIVO.cfg) is not a "
+                            "file name of the program folder, fix/find and rerun...";
+    QCOMPARE(p.prompts.texts(), (QStringList{refused.arg(10), refused.arg(15)}));
+    QCOMPARE(p.s.frmNIVO.SampleLog.text(0, 0), QString());
+    QVERIFY(p.s.frmNIVO.loaded);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(p.s.frmNIVOInitials.controls.text(QStringLiteral("Check1(%1)").arg(i)) != "Secret");
 }
 
 void TestNivoForm::oversizedFiles()
