@@ -24,7 +24,8 @@ void SyncStationKey(Session& s);
 // Saves the station on screen: confirmation, line and station check, the saved sample log and
 // the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network
 // path and the switch to the local folder), the configuration's next station, then the
-// laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome.
+// laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome. A Proc#
+// box that is not a whole number 0-999 is refused first (Cancelled, nothing written).
 SaveResult SaveStation(Session& s);
 
 // The per-station files of the other laboratories, in the save's fixed order.
