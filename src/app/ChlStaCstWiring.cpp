@@ -2,6 +2,7 @@
 
 #include "app/SampFormWindow.h"
 #include "export/ChlStaCstCommands.h"
+#include "session/ProcBox.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -10,10 +11,17 @@ namespace skev {
 
 void WireChlStaCstCommands(SampFormWindow& window, Session& s)
 {
+    // Each of these writes a file named for the station: never under a Proc# that names none.
     if (QAction* a = window.menuAction(QStringLiteral("mnuSaveChl")))
-        QObject::connect(a, &QAction::triggered, &window, [&s] { mnuSaveChl_Click(s); });
+        QObject::connect(a, &QAction::triggered, &window, [&s] {
+            if (!RefuseNonStationProcBox(s))
+                mnuSaveChl_Click(s);
+        });
     if (QAction* a = window.menuAction(QStringLiteral("mnustacst")))
-        QObject::connect(a, &QAction::triggered, &window, [&s] { mnustacst_Click(s); });
+        QObject::connect(a, &QAction::triggered, &window, [&s] {
+            if (!RefuseNonStationProcBox(s))
+                mnustacst_Click(s);
+        });
 }
 
 }  // namespace skev

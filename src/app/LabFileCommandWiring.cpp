@@ -2,6 +2,7 @@
 
 #include "app/SampFormWindow.h"
 #include "export/LabFileCommands.h"
+#include "session/ProcBox.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -10,10 +11,17 @@ namespace skev {
 
 void WireLabFileCommands(SampFormWindow& window, Session& s)
 {
+    // Each of these writes a file named for the station: never under a Proc# that names none.
     if (QAction* a = window.menuAction(QStringLiteral("mnuSalt")))
-        QObject::connect(a, &QAction::triggered, &window, [&s] { mnuSalt_Click(s); });
+        QObject::connect(a, &QAction::triggered, &window, [&s] {
+            if (!RefuseNonStationProcBox(s))
+                mnuSalt_Click(s);
+        });
     if (QAction* a = window.menuAction(QStringLiteral("mnuSaveO2")))
-        QObject::connect(a, &QAction::triggered, &window, [&s] { mnuSaveO2_Click(s); });
+        QObject::connect(a, &QAction::triggered, &window, [&s] {
+            if (!RefuseNonStationProcBox(s))
+                mnuSaveO2_Click(s);
+        });
 }
 
 }  // namespace skev

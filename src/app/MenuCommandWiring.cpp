@@ -31,16 +31,19 @@ void WireMenuCommands(SampFormWindow& window, Session& s)
     s.printWindow = [alive](bool landscape) -> QString {
         if (!alive)
             return QStringLiteral("The sample log window is closed");
-        return printWidgetImage(alive, landscape ? PageOrientation::Landscape
-                                                 : PageOrientation::Portrait);
+        return printImage(alive->printImage(), landscape ? PageOrientation::Landscape
+                                                         : PageOrientation::Portrait);
     };
     s.restartMainWindow = [&s] { RestartMainWindow(s); };
 
     // Windows of their own, not children of the main window: their controls share names with
     // the header's ("Text1(1)", "Command1(0)"), which are looked up by name under the window.
+    // Still, the program ends with the main window, whichever of them is open.
     for (QWidget* dialog : {static_cast<QWidget*>(new StaListDialog(s)),
-                            static_cast<QWidget*>(new EditCfgDialog(s))})
+                            static_cast<QWidget*>(new EditCfgDialog(s))}) {
+        dialog->setAttribute(Qt::WA_QuitOnClose, false);
         QObject::connect(w, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+    }
 
     onMenu(w, "mnuPrint", [&s] { mnuPrint_Click(s); });
     onMenu(w, "mnuLandscape", [&s] { mnuLandscape_Click(s); });

@@ -4,13 +4,17 @@
 #include "app/SampFormDesign.h"
 
 #include "dialogs/EditCfg.h"
+#include "export/SaveCommands.h"
+#include "grid/GridKeys.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "session/Session.h"
+#include "session/StationOnScreen.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/NivoForm.h"
+#include "stationlog/SlogReader.h"
 
 namespace skev {
 
@@ -68,29 +72,43 @@ void mnuLoadBackup_Click(Session& s)
     if (!chosen || chosen->isEmpty())
         return;
     const QString path = *chosen;
+    // The key names the station's files: only three digits may become it, and a log without
+    // them would show under the number of the station it replaces.
+    const QString key = stationKeyOfLog(path);
+    if (key.isEmpty()) {
+        s.prompts.ask(path + QStringLiteral(" is not a base log: its name must end in the three "
+                                            "digits of the station and .log"),
+                      QStringLiteral("Load CTDBackup Log"),
+                      Buttons::Ok, Icon::Warning);
+        return;
+    }
+    // Another station is about to replace the one on screen.
+    if (!SaveBeforeChanging(s))
+        return;
+    const StationOnScreen onScreen(s);
+    ClearGrids(s);
+    ClearStationData(s);
+    ClearStationStamps(s);
     s.LoadMode = QStringLiteral("LOG");
     FormControls& h = s.header();
-    if (LoadBackupLog(s, path)) {
-        UnloadNivoForm(s);
-        ShowBaseLog(s, s.BottleCount);
-        LoadNivoForm(s);
-        h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
-        h.setEnabled(QStringLiteral("Command1(2)"), true);
-    } else {
-        h.setText(QStringLiteral("Command1(1)"),
-                  s.ProcNum < 2 ? QStringLiteral("LOAD") : QStringLiteral("NEXT"));
+    if (!LoadBackupLog(s, path)) {
+        onScreen.restore(s);  // a log that cannot be read replaces nothing
+        return;
     }
+    UnloadNivoForm(s);
+    ShowBaseLog(s, s.BottleCount);
+    LoadNivoForm(s);
+    h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+    h.setEnabled(QStringLiteral("Command1(2)"), true);
     const QString base = s.Holdcfg[1] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
                          + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
     h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
     s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
 
-    // The key names the station's files: only three digits may become it.
-    const QString key = stationKeyOfLog(path);
-    if (key.isEmpty())
-        return;
     s.Cast3 = key;
+    s.ProcNum = key.toInt();
     h.setText(QStringLiteral("Text1(0)"), key);
+    s.LogSaved = false;  // a base log just read is not saved yet
 }
 
 void createlog_Click(Session& s)

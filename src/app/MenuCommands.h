@@ -19,9 +19,11 @@ void PrintSampleLog(Session& s);
 // Help, "Html" and F1: the browser help page. A missing page is told.
 void mnuhtml_Click(Session& s);
 
-// File, "Lo&ad CTDBackup Log": the crew picks a base log (from LogsPath, "*.log"); it is read and
-// shown as the station's log with the default sampling, and its station key (the three digits
-// before ".log") goes into Proc#. No choice does nothing.
+// File, "Lo&ad CTDBackup Log": the crew picks a base log (from LogsPath, "*.log"). A name without
+// the station's three digits before ".log" is refused. An unsaved station on screen is offered
+// its save first; then the grids and station data are cleared, the log is read and shown as
+// the station's log with the default sampling, unsaved, and its station key goes into Proc#.
+// No choice, Cancel, or a log that cannot be read changes nothing.
 void mnuLoadBackup_Click(Session& s);
 
 // The station key a base log's name carries: the three characters before ".log" (any case) in

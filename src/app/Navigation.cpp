@@ -11,7 +11,9 @@
 #include "platform/TextFile.h"
 #include "session/ButtonsCommonEnd.h"
 #include "session/Captions.h"
+#include "session/ProcBox.h"
 #include "session/Session.h"
+#include "session/StationOnScreen.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/CtdImport.h"
@@ -37,23 +39,6 @@ void setStation(Session& s, int procNum)
     s.Cast3 = formatNumber(procNum, QStringLiteral("000"));
 }
 
-// Asks to save a log that is not saved. False when the station must stay on screen: the crew
-// cancelled, or the save did not complete.
-bool saveBeforeChanging(Session& s)
-{
-    if (s.LogSaved)
-        return true;
-    switch (s.prompts.ask(QStringLiteral("Save this log before changing? Y/N/Cancel"),
-                          QStringLiteral("Save Current Log?"), Buttons::YesNoCancel)) {
-    case Answer::Yes:
-        return SaveAllowsLeaving(SaveStation(s));
-    case Answer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The base log of the station on screen, shown with the partner form laid out anew.
 void showLoadedBaseLog(Session& s)
 {
@@ -70,19 +55,31 @@ bool loadBaseLogOfStation(Session& s)
     return LoadBaseLog(s);
 }
 
+// The station's saved log; when it cannot be loaded the station that was on screen is put back.
+bool loadSavedLogOrStay(Session& s, const StationOnScreen& onScreen)
+{
+    if (LoadStationSlog(s))
+        return true;
+    onScreen.restore(s);
+    return false;
+}
+
 void Back_Click(Session& s)
 {
-    if (s.LogSaved)
-        s.LogSaved = false;
-    else if (!saveBeforeChanging(s))
+    const bool wasSaved = s.LogSaved;
+    if (!wasSaved && !SaveBeforeChanging(s))
         return;
+    const StationOnScreen onScreen(s);
+    if (wasSaved)
+        s.LogSaved = false;
     const double proc = procBoxValue(s);
     if (proc > 1) {
         setStation(s, roundHalfEven(proc - 1));
         s.header().setText(kProcBox, s.Cast3);
         ClearGrids(s);
         ClearStationData(s);
-        LoadStationSlog(s);
+        if (!loadSavedLogOrStay(s, onScreen))
+            return;
     }
     s.header().setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
     ButtonsCommonEnd(s);
@@ -93,6 +90,7 @@ void Next_Click(Session& s)
     FormControls& h = s.header();
     if (!s.LogSaved && !SaveAllowsLeaving(SaveStation(s)))
         return;
+    const StationOnScreen onScreen(s);
     s.LogSaved = false;
     s.NavPositionRead = false;
     const double proc = procBoxValue(s);
@@ -107,7 +105,8 @@ void Next_Click(Session& s)
     s.SlogPath = StationSlogPath(s);
     if (fileExists(s.SlogPath)) {
         s.setStatus(QStringLiteral("Loading ") + s.SlogPath);
-        LoadStationSlog(s);
+        if (!loadSavedLogOrStay(s, onScreen))
+            return;
     } else if (loadBaseLogOfStation(s) && !s.CreateLogMode) {
         showLoadedBaseLog(s);
         SetCaptionsFromStationHeader(s);
@@ -122,6 +121,7 @@ void Next_Click(Session& s)
 void Load_Click(Session& s)
 {
     FormControls& h = s.header();
+    const StationOnScreen onScreen(s);
     s.LogSaved = false;
     setStation(s, roundHalfEven(procBoxValue(s) + 1));
     h.setText(kProcBox, s.Cast3);
@@ -136,7 +136,8 @@ void Load_Click(Session& s)
             s.LogSaved = false;
         }
     } else {
-        LoadStationSlog(s);
+        if (!loadSavedLogOrStay(s, onScreen))
+            return;
         h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
     }
     ButtonsCommonEnd(s);
@@ -149,16 +150,13 @@ void jumpToTypedStation(Session& s, bool fromEnter)
     FormControls& h = s.header();
     const QString typed = h.text(kProcBox);
     const QString onScreen = s.Cast3;
-    if (!isStationNumber(typed)) {
-        h.setText(kProcBox, onScreen);
-        s.setStatus(QStringLiteral("Proc# takes a whole number from 0 to 999"));
+    if (RefuseNonStationProcBox(s))
         return;
-    }
     const int target = roundHalfEven(numericValue(typed));
     if (target == s.ProcNum)
         return;
     h.setText(kProcBox, onScreen);  // a save now is the save of the station on screen
-    if (!saveBeforeChanging(s))
+    if (!SaveBeforeChanging(s))
         return;
     const Answer a = fromEnter
         ? s.prompts.ask(QStringLiteral("Do you want to load Sample Log ") + typed + QStringLiteral("? Y/N"),
@@ -168,6 +166,7 @@ void jumpToTypedStation(Session& s, bool fromEnter)
                         QStringLiteral("Load new Station?"), Buttons::YesNo, Icon::Warning);
     if (a != Answer::Yes)
         return;
+    const StationOnScreen before(s);
     if (fromEnter)
         s.setStatus(QStringLiteral("Changed from Sample Log ") + s.Cast3 + QStringLiteral(" to ")
                     + typed + QStringLiteral("   "));
@@ -176,7 +175,7 @@ void jumpToTypedStation(Session& s, bool fromEnter)
     ClearGrids(s);
     s.SlogPath = StationSlogPath(s);
     if (fileExists(s.SlogPath)) {
-        LoadStationSlog(s);
+        loadSavedLogOrStay(s, before);
     } else if (loadBaseLogOfStation(s)) {
         ShowBaseLog(s, s.BottleCount);
         if (fromEnter)

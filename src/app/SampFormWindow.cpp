@@ -14,15 +14,21 @@
 #include "app/ManualLogWiring.h"
 #include "grid/SampleLogView.h"
 #include "session/Session.h"
+#include "export/SaveCommands.h"
 #include "stationlog/SlogMenus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -129,6 +135,12 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     WireDialogs(*this, s_);
     WireMenuCommands(*this, s_);
     WireManualLog(*this, s_);
+    // Logging out of the workstation asks as File, Exit does; No, or a save that did not
+    // complete, keeps the session and the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& m) {
+        if (m.allowsInteraction() && !mnuExit_Click(s_))
+            m.cancel();
+    });
     resize(1180, 720);
 }
 
@@ -216,6 +228,48 @@ void SampFormWindow::connectCommands()
             [this] { mnuload_Click(s_); });
     connect(menuAction(QStringLiteral("mnuLoadILog")), &QAction::triggered, this,
             [this] { mnuLoadILog_Click(s_); });
+}
+
+QPixmap SampFormWindow::printImage()
+{
+    view_->applyWidths();
+    struct BoxLook {
+        QLineEdit* box;
+        bool readOnly;
+        int cursor, selectionStart, selectionLength;
+    };
+    QList<BoxLook> boxes;
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        boxes.append({e, e->isReadOnly(), e->cursorPosition(), e->selectionStart(),
+                      int(e->selectedText().size())});
+        e->deselect();
+        e->setCursorPosition(0);
+        e->setReadOnly(true);  // a read-only box draws no text cursor
+    }
+    const QModelIndex current = view_->currentIndex();
+    view_->selectionModel()->clear();
+
+    const QPixmap image = grab();
+
+    view_->setCurrentIndex(current);
+    for (const BoxLook& b : boxes) {
+        b.box->setReadOnly(b.readOnly);
+        if (b.selectionLength > 0 && b.cursor == b.selectionStart)
+            b.box->setSelection(b.selectionStart + b.selectionLength, -b.selectionLength);
+        else if (b.selectionLength > 0)
+            b.box->setSelection(b.selectionStart, b.selectionLength);
+        else
+            b.box->setCursorPosition(b.cursor);
+    }
+    return image;
+}
+
+void SampFormWindow::closeEvent(QCloseEvent* e)
+{
+    if (mnuExit_Click(s_))
+        e->accept();
+    else
+        e->ignore();
 }
 
 void SampFormWindow::mousePressEvent(QMouseEvent* e)

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QPixmap;
 class QGridLayout;
 
 namespace skev {
@@ -19,7 +20,15 @@ public:
     SampleLogView* gridView() const { return view_; }
     QAction* menuAction(const QString& name) const;
 
+    // The window as the printout shows it: columns fitted to their text, every box showing the
+    // start of its text, and without the text cursor, the boxes' selections or the grid's
+    // current cell, which belong to the crew's work on screen and not to the log.
+    QPixmap printImage();
+
 protected:
+    // The title bar's close, Alt+F4 and File, Exit all come here: the window closes only when
+    // the crew said Yes and the save completed or was declined.
+    void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 

@@ -24,12 +24,9 @@ void WireSaveCommands(SampFormWindow& window, Session& s)
         QObject::connect(a, &QAction::triggered, w, [&s] { mnuSave_Click(s); });
     if (QAction* a = w->menuAction(QStringLiteral("mnuSaveOnlyForm")))
         QObject::connect(a, &QAction::triggered, w, [&s] { mnuSaveOnlyForm_Click(s); });
-    if (QAction* a = w->menuAction(QStringLiteral("mnuExit"))) {
-        QObject::connect(a, &QAction::triggered, w, [w, &s] {
-            if (mnuExit_Click(s))
-                w->close();
-        });
-    }
+    // The window's close asks "Quit? Y/N" itself, as the title bar's close does.
+    if (QAction* a = w->menuAction(QStringLiteral("mnuExit")))
+        QObject::connect(a, &QAction::triggered, w, [w] { w->close(); });
 }
 
 }  // namespace skev

@@ -10,6 +10,8 @@ namespace skev {
 
 namespace {
 
+constexpr int kDicLine = 19;
+
 QString box(int k)
 {
     return indexed(QStringLiteral("Text1"), k);
@@ -83,6 +85,42 @@ int firstUnfitBox(const FormControls& f)
     return 0;
 }
 
+// The file is single-byte Latin-1 text: a character outside it would be written as "?".
+int firstNonLatin1Box(const FormControls& f)
+{
+    for (int k = 1; k <= kCfgLines; ++k)
+        for (const QChar c : f.text(box(k)))
+            if (c.unicode() > 0xFF)
+                return k;
+    return 0;
+}
+
+QString boxLabel(int k)
+{
+    return QLatin1Char('"') + trimBlanks(EditCfgLabels().at(k)) + QLatin1Char('"');
+}
+
+void refuse(Session& s, const QString& text)
+{
+    s.prompts.ask(text + QStringLiteral(" Nothing was saved."), QStringLiteral("Update/Save"),
+                  Buttons::Ok, Icon::Warning);
+}
+
+// Line 19 is the last DIC/pH bottle number handed out; a lower one would hand numbers out twice.
+bool lowersDicNumber(Session& s)
+{
+    FormControls& f = s.frmEditCfg.controls;
+    const QString used = s.Holdcfg[kDicLine];
+    if (numericValue(f.text(box(kDicLine))) >= numericValue(used))
+        return false;
+    f.setText(box(kDicLine), used);
+    refuse(s, boxLabel(kDicLine) + QStringLiteral(" cannot go below ") + used
+                  + QStringLiteral(": DIC/pH numbers up to it are handed out already. The box now "
+                                   "shows ")
+                  + used + QLatin1Char('.'));
+    return true;
+}
+
 void UpdateSave(Session& s)
 {
     const FormControls& f = s.frmEditCfg.controls;
@@ -93,6 +131,14 @@ void UpdateSave(Session& s)
                       QStringLiteral("Update/Save"), Buttons::Ok, Icon::Warning);
         return;
     }
+    if (const int k = firstNonLatin1Box(f)) {
+        refuse(s, boxLabel(k) + QStringLiteral(" holds a character that ") + kConfigPath
+                      + QStringLiteral(" cannot store; use letters, digits and signs of Western "
+                                       "European text only."));
+        return;
+    }
+    if (lowersDicNumber(s))
+        return;
     QStringList lines;
     for (int k = 1; k <= kCfgLines; ++k)
         lines << f.text(box(k));
@@ -102,6 +148,11 @@ void UpdateSave(Session& s)
                       QStringLiteral("Update/Save"), Buttons::Ok, Icon::Critical);
         return;
     }
+    // What the file now holds is what the program holds: the next save of a station rewrites
+    // the file from these lines, so it never undoes the edit. The paths and keys derived from
+    // them follow at the restart.
+    for (int k = 1; k <= kCfgLines; ++k)
+        s.Holdcfg.set(k, trimBlanks(lines.at(k - 1)));
     const Answer restart = s.prompts.ask(
         QStringLiteral("You have to restart the program to load the changes. Restart now? Y/N"),
         QStringLiteral("Restart Program?"), Buttons::YesNo, Icon::Critical);
@@ -112,17 +163,17 @@ void UpdateSave(Session& s)
     closeEditor(s);
 }
 
-void NewCruise(Session& s)
+Answer NewCruise(Session& s)
 {
     FormControls& f = s.frmEditCfg.controls;
     const QString study = trimBlanks(f.text(box(2)));
     if (study.isEmpty())
-        return;  // a cleared box names no cruise to set up
+        return Answer::No;  // a cleared box names no cruise to set up
     const Answer a = s.prompts.ask(
         QStringLiteral("New cruise number entered, setup for a new cruise? Y/N"),
         QStringLiteral("Reset for new cruise?"), Buttons::YesNoCancel, Icon::Question);
     if (a != Answer::Yes)
-        return;
+        return a;
     s.Cruise4 = study.left(4);
     const QString dataPath = NewCruiseDataPath(f.text(box(6)), s.Cruise4);
     f.setText(box(6), dataPath);
@@ -131,6 +182,7 @@ void NewCruise(Session& s)
     f.setText(box(4), QStringLiteral("1"));
     f.setText(box(5), QStringLiteral("001"));
     f.setText(box(21), QStringLiteral("0"));
+    return a;
 }
 
 }  // namespace
@@ -176,8 +228,13 @@ void EditCfg_FormLoad(Session& s)
         f.setText(box(k), designTexts().at(k));
     setHints(f);
     s.frmEditCfg.loaded = true;
+    // The last DIC/pH number the program handed out may be newer than the file's: the file
+    // catches up at the next save, and reading it back must not lower the program's number.
+    const QString dicUsed = s.Holdcfg[kDicLine];
     if (!fileExists(kConfigPath) || !ReadConfigFile(kConfigPath, s.Holdcfg))
         return;
+    if (numericValue(dicUsed) > numericValue(s.Holdcfg[kDicLine]))
+        s.Holdcfg.set(kDicLine, dicUsed);
     for (int k = 1; k <= kCfgLines; ++k) {
         if (s.Holdcfg[k].isEmpty())
             break;  // the file's lines are all read: the later boxes keep their design texts
@@ -203,6 +260,13 @@ void EditCfg_Text1_LostFocus(Session& s, int index)
 {
     if (index == 2 && s.CruiseTyped)
         NewCruise(s);
+}
+
+void EditCfg_UpdateSaveLeavingStudy(Session& s)
+{
+    if (s.CruiseTyped && NewCruise(s) == Answer::Cancel)
+        return;
+    UpdateSave(s);
 }
 
 QString NewCruiseDataPath(const QString& oldPath, const QString& cruise4)

@@ -14,11 +14,20 @@ inline constexpr int kCfgLines = 23;
 // The label shown beside each box, 1..23 (index 0 is empty).
 const QStringList& EditCfgLabels();
 
-// Form_Load: the design texts and hints, then the file's lines (read into Holdcfg as well).
+// Form_Load: the design texts and hints, then the file's lines (read into Holdcfg as well; the
+// last DIC/pH number, line 19, keeps the program's when that is higher).
 void EditCfg_FormLoad(Session& s);
 
-// Command1_Click: 0 writes the boxes to the file and offers the restart, 1 closes the editor.
+// Command1_Click: 0 writes the boxes to the file, makes them the program's configuration lines
+// and offers the restart; 1 closes the editor. Update/Save refuses, with a message naming the
+// box and nothing written: an empty box, a character outside Latin-1, and a last DIC/pH number
+// below the one the program handed out (the box then shows that one).
 void EditCfg_Command1_Click(Session& s, int index);
+
+// Update/Save clicked straight from the Study box after typing in it: the new-cruise question
+// that leaving the box asks comes first; Yes sets the cruise up and No keeps the boxes, then the
+// save goes on; Cancel writes nothing.
+void EditCfg_UpdateSaveLeavingStudy(Session& s);
 
 // A key typed into a box; in the Study box (2) it marks a new cruise number.
 void EditCfg_Text1_KeyPress(Session& s, int index);

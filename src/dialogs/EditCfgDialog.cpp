@@ -4,6 +4,7 @@
 #include "dialogs/EditCfg.h"
 #include "session/Session.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,7 +42,13 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         b->setObjectName(indexed(QStringLiteral("Command1"), i));
         b->setAutoDefault(false);
         buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { EditCfg_Command1_Click(s_, i); });
+        if (i == 0) {
+            updateSave_ = b;
+            b->installEventFilter(this);
+            connect(b, &QPushButton::clicked, this, &EditCfgDialog::updateSaveClicked);
+        } else {
+            connect(b, &QPushButton::clicked, this, [this] { EditCfg_Command1_Click(s_, 1); });
+        }
     }
     layout->addLayout(buttons);
     BindControls(s_.frmEditCfg.controls, this);
@@ -55,14 +62,36 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
 bool EditCfgDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving a box for another control of the program; switching windows is not leaving it.
-    if (event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        const QString name = watched->objectName();
-        const int k = name.mid(6, name.size() - 7).toInt();  // "Text1(k)"
-        EditCfg_Text1_LostFocus(s_, k);
+    if (event->type() != QEvent::FocusOut)
+        return QDialog::eventFilter(watched, event);
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return QDialog::eventFilter(watched, event);
+    if (watched == updateSave_) {
+        // The button was left without a click: the Study box was left all the same.
+        if (studyLeftForSave_) {
+            studyLeftForSave_ = false;
+            EditCfg_Text1_LostFocus(s_, 2);
+        }
+        return QDialog::eventFilter(watched, event);
     }
+    const QString name = watched->objectName();
+    const int k = name.mid(6, name.size() - 7).toInt();  // "Text1(k)"
+    if (k == 2 && updateSave_ && QApplication::focusWidget() == updateSave_)
+        studyLeftForSave_ = true;
+    else
+        EditCfg_Text1_LostFocus(s_, k);
     return QDialog::eventFilter(watched, event);
+}
+
+void EditCfgDialog::updateSaveClicked()
+{
+    if (studyLeftForSave_) {
+        studyLeftForSave_ = false;
+        EditCfg_UpdateSaveLeavingStudy(s_);
+    } else {
+        EditCfg_Command1_Click(s_, 0);
+    }
 }
 
 void EditCfgDialog::hideEvent(QHideEvent* e)

@@ -18,7 +18,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void updateSaveClicked();
+
     Session& s_;
+    QWidget* updateSave_ = nullptr;
+    // The Study box was left for the Update/Save button: its new-cruise question waits for the
+    // click, which a question asked in between would swallow.
+    bool studyLeftForSave_ = false;
 };
 
 }  // namespace skev

@@ -1,12 +1,14 @@
 #include "dialogs/StaListDialog.h"
 
 #include "dialogs/StaList.h"
+#include "grid/ColumnFit.h"
 #include "session/Session.h"
 
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -48,10 +50,13 @@ StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
 
 void StaListDialog::applyWidths()
 {
-    const SampleLog& g = s_.frmStaList.SampleLog;
-    for (int c = 0; c < g.Cols(); ++c)
-        if (g.colWidth(c) > 0)
-            grid_->setColumnWidth(c, g.colWidth(c) / 15);  // twips at 96 dpi
+    FitColumnsToText(*grid_, s_.frmStaList.SampleLog);
+    // The window is as wide as its columns, so none is cut at its right edge.
+    const int beyondColumns = width() - grid_->viewport()->width();
+    const int wanted = grid_->horizontalHeader()->length()
+        + grid_->verticalScrollBar()->sizeHint().width() + beyondColumns;
+    if (width() < wanted)
+        resize(wanted, height());
 }
 
 void StaListDialog::showEvent(QShowEvent* e)

@@ -82,4 +82,19 @@ SaveResult SaveOnF2(Session& s)
     return SaveStation(s);
 }
 
+bool SaveBeforeChanging(Session& s)
+{
+    if (s.LogSaved)
+        return true;
+    switch (s.prompts.ask(QStringLiteral("Save this log before changing? Y/N/Cancel"),
+                          QStringLiteral("Save Current Log?"), Buttons::YesNoCancel)) {
+    case Answer::Yes:
+        return SaveAllowsLeaving(SaveStation(s));
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace skev

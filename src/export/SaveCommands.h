@@ -27,4 +27,9 @@ SaveResult SaveButton_Click(Session& s);
 // F2 in the main window.
 SaveResult SaveOnF2(Session& s);
 
+// Before another station replaces the one on screen: when its log is not saved, "Save this log
+// before changing? Y/N/Cancel"; Yes saves it. False when the station must stay on screen: the
+// crew cancelled, or the save did not complete.
+bool SaveBeforeChanging(Session& s);
+
 }  // namespace skev

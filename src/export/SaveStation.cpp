@@ -17,6 +17,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
+#include "session/ProcBox.h"
 #include "session/Session.h"
 
 #include <QLocale>
@@ -241,6 +242,9 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         if (s.afterSaveStep)
             s.afterSaveStep(step);
     };
+    // Nothing is ever filed under a Proc# that names no station.
+    if (RefuseNonStationProcBox(s))
+        return SaveResult::Cancelled;
 
     // 1-2. Entry decision, confirmation and the line and station check.
     if (s.LogSaved || (!formOnly && numericValue(s.Cast3) <= 0)) {

@@ -26,7 +26,8 @@ void SyncStationKey(Session& s);
 // Saves the station on screen: confirmation, line and station check, the saved sample log and
 // the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network
 // path and the switch to the local folder), the configuration's next station, then the
-// laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome.
+// laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome. A Proc#
+// box that is not a whole number 0-999 is refused first (Cancelled, nothing written).
 // The saved log on disk is at every moment either the old one or the new one, whole: the new
 // one is written beside it and moved into place once complete, and the backup of the old one
 // is a copy. backedUpSlog names a saved log whose dated copy the caller has made already: it

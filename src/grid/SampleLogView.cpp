@@ -1,13 +1,10 @@
 #include "grid/SampleLogView.h"
 
+#include "grid/ColumnFit.h"
 #include "grid/SampleLog.h"
 #include <QHeaderView>
 
 namespace skev {
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
 
 SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(parent), grid_(grid)
 {
@@ -28,6 +25,14 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     applyWidths();
     connect(&grid_, &SampleLog::layoutReset, this, &SampleLogView::applyWidths);
     connect(&grid_, &SampleLog::columnWidthChanged, this, &SampleLogView::applyWidths);
+    // A load writes hundreds of cells: the columns are fitted once, when it is done.
+    connect(&grid_, &SampleLog::dataChanged, this, [this](const QModelIndex&, const QModelIndex&,
+                                                          const QList<int>& roles) {
+        if (fitPending_ || (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)))
+            return;
+        fitPending_ = true;
+        QMetaObject::invokeMethod(this, &SampleLogView::applyWidths, Qt::QueuedConnection);
+    });
     connect(&grid_, &SampleLog::currentChanged, this, [this](int r, int c) {
         const QModelIndex i = grid_.index(r, c);
         if (currentIndex() != i)
@@ -37,8 +42,8 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
 
 void SampleLogView::applyWidths()
 {
-    for (int c = 0; c < grid_.Cols(); ++c)
-        setColumnWidth(c, qMax(1, grid_.colWidth(c) / kTwipsPerPixel));
+    fitPending_ = false;
+    FitColumnsToText(*this, grid_);
 }
 
 }  // namespace skev

@@ -17,6 +17,11 @@ QString printWidgetImage(QWidget* widget, PageOrientation orientation)
 {
     if (!widget)
         return QStringLiteral("Nothing to print");
+    return printImage(widget->grab(), orientation);
+}
+
+QString printImage(const QPixmap& image, PageOrientation orientation)
+{
     const QString pdf = printToPdfFile();
     QPrinter printer(QPrinter::HighResolution);
     if (!pdf.isEmpty()) {
@@ -32,7 +37,6 @@ QString printWidgetImage(QWidget* widget, PageOrientation orientation)
                                                                           : QPageLayout::Portrait);
     printer.setColorMode(QPrinter::Color);
 
-    const QPixmap image = widget->grab();
     QPainter painter;
     if (!painter.begin(&printer))
         return pdf.isEmpty() ? QStringLiteral("Unable to print on ") + printer.printerName()

@@ -79,6 +79,19 @@ void FormControls::selectOption(const QString& group, int index, int count)
         setChecked(indexed(group, i), i == index);
 }
 
+void FormControls::restore(const States& states)
+{
+    for (auto it = states.begin(); it != states.end(); ++it) {
+        if (it.key() == QLatin1String("Form"))
+            continue;
+        ControlState& c = controls_[it.key()];
+        if (c == it.value())
+            continue;
+        c = it.value();
+        emit changed(it.key());
+    }
+}
+
 int FormControls::selectedOption(const QString& group, int count) const
 {
     for (int i = 0; i < count; ++i)

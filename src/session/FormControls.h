@@ -16,6 +16,7 @@ struct ControlState {
     bool visible = true;
     bool checked = false;  // check box, option button, menu check mark
     QString toolTip;
+    bool operator==(const ControlState&) const = default;
 };
 
 class FormControls : public QObject {
@@ -51,6 +52,12 @@ public:
     int selectedOption(const QString& group, int count) const;  // -1 when none
 
     QStringList names() const { return controls_.keys(); }
+
+    // Every control's state at once, and putting such a copy back: each control whose state
+    // differs is told; the pseudo-control "Form" (the window shown or not) is left as it is.
+    using States = QHash<QString, ControlState>;
+    States states() const { return controls_; }
+    void restore(const States& states);
 
     // Set by a window when the crew changes a control, so no change signal goes back to it.
     void setTextFromUser(const QString& name, const QString& text);

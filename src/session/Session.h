@@ -142,6 +142,9 @@ struct Session {
     // Set by the main window: the hand-made log form, opened when the crew gives up on a
     // missing base log, and the display of a base log just read. Empty means nothing to show.
     std::function<void()> showCreateLog;
+    // Set by the main window: before a picked log replaces the station on screen, an unsaved
+    // one is offered its save; false when it must stay. Empty: nothing to ask.
+    std::function<bool()> saveBeforeChanging;
     // The pause of the regenerate-all loop between loading a station and exporting it; tests
     // put a counter here instead of waiting.
     std::function<void(int ms)> wait = [](int ms) { sleepMs(ms); };

@@ -110,9 +110,15 @@ bool CreateLogByHand(Session& s)
     SampleLog& g = s.grid();
     FormControls& f = form(s);
     FormControls& h = s.header();
-    for (int r = 1; r <= kInitialsRow; ++r)
-        for (int c = 0; c < kSampleCols; ++c)
+    // The odd rows turn white here, when the log is built, not when the form opens: a form
+    // opened and cancelled leaves the colours of the station on screen (its DIC/pH plan) alone.
+    for (int r = 1; r <= kInitialsRow; ++r) {
+        for (int c = 0; c < kSampleCols; ++c) {
             g.setText(r, c, QString());
+            if (r % 2 == 1)
+                g.setColour(r, c, colour::Plain);
+        }
+    }
 
     const int chosen = f.selectedOption(QStringLiteral("Option1"), kOptions);
     const int bottlesTyped = boxNumber(s, 0);
@@ -228,10 +234,6 @@ void Form_Load(Session& s)
         setBottles(s, QStringLiteral("12"));
     f.setChecked(check(0), false);
     f.setChecked(check(2), !twelve);
-    SampleLog& g = s.grid();
-    for (int r = 1; r <= kInitialsRow; r += 2)
-        for (int c = 0; c < kSampleCols; ++c)
-            g.setColour(r, c, colour::Plain);
     f.setText(box(4), s.DataPath);
     s.frmCreateLog.loaded = true;
     s.frmSampForm.hide();
@@ -310,6 +312,8 @@ void Command1_Click(Session& s, int index)
         s.frmCreateLog.hide();
         CreateLogByHand(s);
     } else if (index == 1) {
+        // Cancel ends the hand-made log: a later station without base log is asked about again.
+        s.CreateLogMode = false;
         s.frmSampForm.show();
         s.frmCreateLog.hide();
     }

@@ -31,7 +31,8 @@ QStringList StandardDepthTable(int type, bool extra10m, bool sccoos, int bottles
 QString MakeEventNumber(Session& s, const QDate& date, QString& number, QString& timeText);
 
 // Builds the hand-made log from the dialog's boxes into the main grid and header (Create Log).
-// Returns false when the bottle count is not above 0 (the grid is then only cleared).
+// The grid is cleared first and its odd rows turned white. Returns false when the bottle count
+// is not above 0 (the grid is then only cleared).
 bool CreateLogByHand(Session& s);
 
 // Runs the dialog's load step each time s.frmCreateLog is shown, so it always starts from the
@@ -44,7 +45,7 @@ void Form_Load(Session& s);
 void Check1_Click(Session& s, int index);   // 0 Extra 10m: one bottle more or less
 void Option1_Click(Session& s, int index);  // selects the option and applies its rule
 void Text2_LostFocus(Session& s, int index);  // 4: a new data path
-void Command1_Click(Session& s, int index);   // 0 Create Log, 1 Cancel
+void Command1_Click(Session& s, int index);   // 0 Create Log, 1 Cancel (ends create-log mode)
 void Command2_Click(Session& s);              // ".log Path": opens frmPath
 
 }  // namespace createlog

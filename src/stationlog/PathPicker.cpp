@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "session/Captions.h"
 #include "session/Session.h"
+#include "session/StationOnScreen.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/ManualLog.h"
@@ -70,8 +71,8 @@ QStringList logFiles(const QString& folder)
 }
 
 // The chosen base log's station: its saved log next to it when there is one, else its base
-// log from the chosen folder.
-void loadChosenStation(Session& s, const QString& path)
+// log from the chosen folder. False when neither could be read.
+bool loadChosenStation(Session& s, const QString& path)
 {
     FormControls& h = s.header();
     ClearStationData(s);
@@ -85,8 +86,7 @@ void loadChosenStation(Session& s, const QString& path)
         s.setStatus(QStringLiteral("Loading ") + slog);
         s.SlogPath = slog;
         s.LoadMode = QStringLiteral("SLOG");
-        ReadSlogFile(s, s.SlogData, slog);
-        return;
+        return ReadSlogFile(s, s.SlogData, slog);
     }
     if (LoadBaseLog(s) && !s.CreateLogMode) {
         UnloadNivoForm(s);
@@ -95,10 +95,20 @@ void loadChosenStation(Session& s, const QString& path)
         SetCaptionsFromStationHeader(s);
         s.setStatus(QStringLiteral("Loading CTDatDepth info..."), 5);
         h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
-        return;
+        return true;
     }
-    h.setText(QStringLiteral("Command1(1)"),
-              s.ProcNum <= 1 ? QStringLiteral("LOAD") : QStringLiteral("NEXT"));
+    return false;
+}
+
+// The crew's data folder: a base log picked in a cruise's LOGS folder belongs to the cruise
+// folder above it, whose csv, salt and O2 folders the saves write into.
+QString dataFolderOf(const QString& folder)
+{
+    const QString f = withTrailingBackslash(folder);
+    const QString logs = QStringLiteral("\\LOGS\\");
+    if (f.size() > logs.size() && f.endsWith(logs, Qt::CaseInsensitive))
+        return f.left(f.size() - logs.size() + 1);
+    return f;
 }
 
 }  // namespace
@@ -224,7 +234,7 @@ void File1_Click(Session& s, const QString& name)
         return;
     f.setText(kFile, name);
     // The data path always ends in "\": every output path is built by appending to it.
-    s.DataPath = withTrailingBackslash(f.text(kDir));
+    s.DataPath = dataFolderOf(f.text(kDir));
 }
 
 void Command1_Click(Session& s, int index)
@@ -254,12 +264,28 @@ void Command1_Click(Session& s, int index)
                       kTitle, Buttons::Ok, Icon::Warning);
         return;
     }
+    const QString baseLogName = s.Cruise4 + station + QStringLiteral(".log");
+    if (name.compare(baseLogName, Qt::CaseInsensitive) != 0) {
+        s.prompts.ask(path + QStringLiteral(" cannot be read as the base log of station ") + station
+                          + QStringLiteral(": that log is named ") + baseLogName,
+                      kTitle, Buttons::Ok, Icon::Warning);
+        return;
+    }
+    // The picked log replaces the station on screen: an unsaved one is offered its save first.
+    if (s.saveBeforeChanging && !s.saveBeforeChanging())
+        return;
+    const StationOnScreen onScreen(s);
+    const QString logsPath = s.LogsPath;
     s.Cast3 = station;
     s.LogSaved = false;
     s.NavPositionRead = false;
     s.LogsPath = withTrailingBackslash(folder);
-    if (numericValue(s.header().text(QStringLiteral("Text1(0)"))) >= 0)
-        loadChosenStation(s, path);
+    if (numericValue(s.header().text(QStringLiteral("Text1(0)"))) >= 0 && !loadChosenStation(s, path)) {
+        // A log that cannot be read replaces nothing; the picker stays open for another.
+        onScreen.restore(s);
+        s.LogsPath = logsPath;
+        return;
+    }
     s.frmSampForm.show();  // the log dialog hid it
     s.frmPath.hide();
     s.frmCreateLog.hide();

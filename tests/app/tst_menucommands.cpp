@@ -1,4 +1,5 @@
 #include "app/MenuCommands.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Help.h"
 #include "support/StationWindow.h"
 
@@ -13,6 +14,10 @@
 using namespace skev;
 using namespace skev::test;
 
+namespace {
+const QString kSaveBefore = QStringLiteral("Save this log before changing? Y/N/Cancel");
+}
+
 class TestMenuCommands : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +28,9 @@ private slots:
     void stationKeyOfLog_data();
     void stationKeyOfLog();
     void backupLogShowsItsStation();
+    void backupLogReplacesASavedStation();
+    void backupLogKeepsTheStation_data();
+    void backupLogKeepsTheStation();
     void backupLogDialogCancelledDoesNothing();
     void helpPageOpensThroughTheDesktop();
     void missingHelpPageIsTold();
@@ -106,10 +114,14 @@ void TestMenuCommands::backupLogShowsItsStation()
     d.write(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"), demo.readAll());
     StationWindow w;
     w.t.prompts.answerFile(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"));
+    w.t.prompts.answer(Answer::No);  // station 007 is not saved: it is offered its save first
     w.window->menuAction(QStringLiteral("mnuLoadBackup"))->trigger();
 
     Session& s = w.s();
     QCOMPARE(w.t.prompts.fileDialogs(), QStringList{QStringLiteral("Q:\\2611\\LOGS\\|*.log")});
+    QCOMPARE(w.t.prompts.texts().value(0), kSaveBefore);
+    QVERIFY(!s.LogSaved);
+    QCOMPARE(s.ProcNum, 45);
     QCOMPARE(s.LoadMode, QStringLiteral("LOG"));
     QVERIFY(s.BaseLogLoaded);
     QCOMPARE(s.header().text(QStringLiteral("Text1(0)")), QStringLiteral("045"));
@@ -120,6 +132,89 @@ void TestMenuCommands::backupLogShowsItsStation()
     QVERIFY(s.header().text(QStringLiteral("Caption")).startsWith(QStringLiteral("VelaMOR ")));
     QVERIFY(s.header().text(QStringLiteral("Caption")).endsWith(QStringLiteral(" Sample Log")));
     QVERIFY(s.frmNIVO.controls.text(QStringLiteral("Caption")).endsWith(QStringLiteral(" NIVO Sample Log")));
+}
+
+// The issue of a backup log loaded over a station that was just saved: nothing of that station
+// stays under the new one, and the new one is not taken for saved.
+void TestMenuCommands::backupLogReplacesASavedStation()
+{
+    TempDrives d;
+    d.copyDemo();
+    d.write(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"), d.read(QStringLiteral("Q:\\2611\\LOGS\\2611001.Log")));
+    StationWindow w;
+    Session& s = w.s();
+    s.grid().setText(3, ColFlask, QStringLiteral("177"));
+    s.grid().setText(3, ColO2T, QStringLiteral("9.5"));
+    w.t.prompts.answer(Answer::Yes);
+    w.key(Qt::Key_F2);
+    const QString slog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
+    const QByteArray saved001 = d.read(slog001);
+    QVERIFY(!saved001.isEmpty());
+    QVERIFY(s.LogSaved);
+    QCOMPARE(s.grid().text(1, ColBtlComments), QStringLiteral("DIC"));
+    w.t.prompts.clear();
+
+    w.t.prompts.answerFile(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"));
+    w.window->menuAction(QStringLiteral("mnuLoadBackup"))->trigger();
+    QVERIFY(w.t.prompts.asked().isEmpty());  // saved already: nothing to ask
+    QCOMPARE(s.header().text(QStringLiteral("Text1(0)")), QStringLiteral("045"));
+    QCOMPARE(s.Cast3, QStringLiteral("045"));
+    QCOMPARE(s.grid().text(3, ColFlask), QString());
+    QCOMPARE(s.grid().text(3, ColO2T), QString());
+    QCOMPARE(s.grid().text(1, ColBtlComments), QStringLiteral("DIC"));
+    QCOMPARE(s.grid().text(kInitialsRow, ColBtlComments), QString());
+    QVERIFY(!s.LogSaved);
+
+    w.t.prompts.answer(Answer::Yes);
+    w.key(Qt::Key_F2);
+    QCOMPARE(w.t.prompts.texts().value(0), QStringLiteral("Do you want to save the SampleLog & base files?"));
+    QVERIFY(d.exists(QStringLiteral("Q:\\2611\\LOGS\\2611045SLog.csv")));
+    QCOMPARE(d.read(slog001), saved001);
+}
+
+void TestMenuCommands::backupLogKeepsTheStation_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    const QString unreadable = QStringLiteral("Q:\\2611\\LOGS\\2611046.Log");
+    QTest::newRow("save cancelled") << QStringLiteral("Q:\\2611\\LOGS\\2611045.Log")
+                                    << QList<int>{int(Answer::Cancel)} << QStringList{kSaveBefore};
+    QTest::newRow("no station in its name")
+        << QStringLiteral("Q:\\2611\\LOGS\\backup.log") << QList<int>{}
+        << QStringList{QStringLiteral("Q:\\2611\\LOGS\\backup.log is not a base log: its name must "
+                                      "end in the three digits of the station and .log")};
+    QTest::newRow("unreadable") << unreadable << QList<int>{int(Answer::No)}
+                                << QStringList{kSaveBefore, QStringLiteral("Unable to read SKEV base file ")
+                                                   + unreadable + QStringLiteral(", fix/find and rerun...")};
+}
+
+// Whatever stops the backup log, the station on screen stays as it was, unsaved as it was.
+void TestMenuCommands::backupLogKeepsTheStation()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    TempDrives d;
+    d.copyDemo();
+    d.write(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"), d.read(QStringLiteral("Q:\\2611\\LOGS\\2611001.Log")));
+    d.write(QStringLiteral("Q:\\2611\\LOGS\\backup.log"), d.read(QStringLiteral("Q:\\2611\\LOGS\\2611001.Log")));
+    d.write(QStringLiteral("Q:\\2611\\LOGS\\2611046.Log"), QByteArray());
+    StationWindow w;
+    Session& s = w.s();
+    s.grid().setText(3, ColFlask, QStringLiteral("177"));
+    const QString caption = s.header().text(QStringLiteral("Caption"));
+    w.t.prompts.answerFile(file);
+    for (int a : answers)
+        w.t.prompts.answer(Answer(a));
+    w.window->menuAction(QStringLiteral("mnuLoadBackup"))->trigger();
+    QCOMPARE(w.t.prompts.texts(), asked);
+    QCOMPARE(s.header().text(QStringLiteral("Text1(0)")), QStringLiteral("001"));
+    QCOMPARE(s.Cast3, QStringLiteral("001"));
+    QCOMPARE(s.header().text(QStringLiteral("Caption")), caption);
+    QCOMPARE(s.grid().text(3, ColFlask), QStringLiteral("177"));
+    QCOMPARE(s.grid().text(1, ColDepth), QStringLiteral("500.4"));
+    QVERIFY(!s.LogSaved);
 }
 
 void TestMenuCommands::backupLogDialogCancelledDoesNothing()

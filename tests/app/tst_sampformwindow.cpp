@@ -1,10 +1,13 @@
 #include "app/FormLoad.h"
 #include "app/SampFormDesign.h"
 #include "app/SampFormWindow.h"
+#include "grid/ColumnFit.h"
 #include "grid/SampleLogView.h"
-#include "support/SessionFixture.h"
+#include "support/StationWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QImage>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +28,15 @@ private slots:
     void menusAsDesigned();
     void showsTheStartedStation();
     void menuCheckMarksStayWithTheProgram();
+    void closeAsksAsExitDoes_data();
+    void closeAsksAsExitDoes();
+    void columnsFitTheirText();
+    void printoutLeavesOutCursorAndCurrentCell();
 };
+
+namespace {
+const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
+}
 
 void TestSampFormWindow::headerBoxesAreLabelledAndNamed_data()
 {
@@ -119,7 +130,7 @@ void TestSampFormWindow::showsTheStartedStation()
 
     SampleLogView* view = w.gridView();
     QCOMPARE(view->objectName(), QStringLiteral("SampleLog"));
-    QCOMPARE(view->columnWidth(17), 160);  // 2400 twips
+    QCOMPARE(view->columnWidth(17), ColumnWidthPixels(*view, 2400));
     QCOMPARE(view->model()->rowCount(), 26);
     QCOMPARE(view->model()->index(25, 1).data().toString(), QStringLiteral("Init."));
     QCOMPARE(view->currentIndex(), view->model()->index(1, 6));
@@ -154,6 +165,93 @@ void TestSampFormWindow::menuCheckMarksStayWithTheProgram()
     QCOMPARE(t.s.grid().colour(2, 0), 0xFFFFFFu);
     highlights->trigger();
     QVERIFY(highlights->isChecked());
+}
+
+void TestSampFormWindow::closeAsksAsExitDoes_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+    QTest::newRow("No to Quit") << QList<int>{no} << false << false;
+    QTest::newRow("save cancelled") << QList<int>{yes, cancel} << false << false;
+    QTest::newRow("saved") << QList<int>{yes, yes} << true << true;
+    QTest::newRow("No to saving") << QList<int>{yes, no} << true << false;
+}
+
+// The title bar's close (and Alt+F4) takes the road of File, Exit: the crew is asked, and the
+// window stays open unless they said Yes and the save completed or was declined.
+void TestSampFormWindow::closeAsksAsExitDoes()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    w.s().grid().setText(2, 5, QStringLiteral("177"));  // an edit not saved yet
+    for (int a : answers)
+        w.t.prompts.answer(Answer(a));
+    QCOMPARE(w.window->close(), closes);
+    QCOMPARE(w.t.prompts.asked().first().text, QStringLiteral("Quit? Y/N"));
+    QCOMPARE(w.t.prompts.asked().first().title, QStringLiteral("Exit Program?"));
+    QCOMPARE(w.window->isVisible(), !closes);
+    QCOMPARE(d.exists(kSlog001), saved);
+    QCOMPARE(w.t.prompts.pendingAnswers(), 0);
+}
+
+// Each column is at least its width of the layout in this face, and wide enough for its
+// widest text, titles included ("Sample", "Phyto", MrkS "34.310").
+void TestSampFormWindow::columnsFitTheirText()
+{
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    SampleLogView* view = w.window->gridView();
+    w.s().grid().setText(3, 17, QStringLiteral("a much longer comment than the column was laid out for"));
+    QCoreApplication::processEvents();  // the view fits its columns once the cells are written
+    const QAbstractItemView& cells = *view;
+    for (int c = 0; c < 18; ++c) {
+        QVERIFY2(view->columnWidth(c) >= ColumnWidthPixels(*view, w.s().grid().colWidth(c)),
+                 qPrintable(QString::number(c)));
+        QVERIFY2(view->columnWidth(c) >= cells.sizeHintForColumn(c), qPrintable(QString::number(c)));
+    }
+    QVERIFY(view->columnWidth(4) > view->fontMetrics().horizontalAdvance(QStringLiteral("34.310")));
+}
+
+// The printout is the log, not the crew's work on it: no current-cell highlight, no text cursor
+// or selection in a box; the window is as it was afterwards.
+void TestSampFormWindow::printoutLeavesOutCursorAndCurrentCell()
+{
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    SampleLogView* view = w.window->gridView();
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    const QModelIndex current = view->model()->index(1, 6);
+    QCOMPARE(view->currentIndex(), current);
+    auto* box = w.window->findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
+    box->setFocus();
+    box->setSelection(0, 3);
+
+    const QImage image = w.window->printImage().toImage();
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    const QRect cell = view->visualRect(current).adjusted(3, 3, -3, -3);
+    const QPoint topLeft = view->viewport()->mapTo(w.window.get(), cell.topLeft());
+    const qreal ratio = image.devicePixelRatio();
+    int highlighted = 0;
+    for (int x = 0; x < cell.width(); ++x)
+        for (int y = 0; y < cell.height(); ++y)
+            if (image.pixelColor(int((topLeft.x() + x) * ratio), int((topLeft.y() + y) * ratio)) == highlight)
+                ++highlighted;
+    QCOMPARE(highlighted, 0);
+
+    QCOMPARE(view->currentIndex(), current);
+    QVERIFY(box->hasFocus());
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->selectedText(), box->text().left(3));
+    QCOMPARE(w.t.prompts.asked().size(), 0);
 }
 
 QTEST_MAIN(TestSampFormWindow)

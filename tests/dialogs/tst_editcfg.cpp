@@ -1,9 +1,11 @@
 #include "app/MenuCommands.h"
 #include "dialogs/EditCfg.h"
 #include "dialogs/EditCfgDialog.h"
+#include "session/Config.h"
 #include "support/StationWindow.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace skev;
@@ -20,6 +22,11 @@ private slots:
     void emptyBoxIsNotSaved();
     void missingFileShowsDesignTextsAndSaveCreatesIt();
     void restartLoadsTheNewSettings();
+    void updateSaveNoKeepsTheEditThroughTheNextSave();
+    void lastDicNumberNeverGoesBack();
+    void studyTypedThenUpdateSaveClicked_data();
+    void studyTypedThenUpdateSaveClicked();
+    void characterOutsideLatin1IsRefused();
 };
 
 namespace {
@@ -27,6 +34,27 @@ namespace {
 QString box(int k)
 {
     return indexed(QStringLiteral("Text1"), k);
+}
+
+const QString kCfg = QStringLiteral("C:\\SKEV\\SKEV.cfg");
+const QString kRestart = QStringLiteral("You have to restart the program to load the changes. Restart now? Y/N");
+const QString kNewCruise = QStringLiteral("New cruise number entered, setup for a new cruise? Y/N");
+
+EditCfgDialog* editorWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmEditCfg"))
+            return qobject_cast<EditCfgDialog*>(top);
+    return nullptr;
+}
+
+// Types into a box of the editor as the crew would.
+void typeInto(EditCfgDialog* dialog, int k, const QString& text)
+{
+    auto* e = dialog->findChild<QLineEdit*>(box(k));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
 }
 
 }  // namespace
@@ -183,6 +211,132 @@ void TestEditCfg::restartLoadsTheNewSettings()
     QCOMPARE(s.header().text(QStringLiteral("Text1(3)")), QStringLiteral("3"));
     QCOMPARE(s.CruiseLeg, QStringLiteral("3"));
     QVERIFY(!dialog->isVisible());
+}
+
+// Update/Save answered No at the restart question: the next station save rewrites SKEV.cfg from
+// the program's lines, which are now the edited ones.
+void TestEditCfg::updateSaveNoKeepsTheEditThroughTheNextSave()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    StationWindow w;
+    Session& s = w.s();
+    w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
+    EditCfgDialog* dialog = editorWindow();
+    QVERIFY(dialog && dialog->isVisible());
+    typeInto(dialog, 3, QStringLiteral("RV Alder Bay"));
+    w.t.prompts.answer(Answer::No);
+    dialog->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
+    QCOMPARE(w.t.prompts.texts(), QStringList{kRestart});
+    QCOMPARE(csvLines(d.read(kCfg)).value(2), QStringList{QStringLiteral("RV Alder Bay")});
+    QCOMPARE(s.ShipName, QStringLiteral("RV Alder Crest"));  // the running program until restart
+
+    QVERIFY(SaveConfig(s));  // what every station save does
+    const QList<QStringList> lines = csvLines(d.read(kCfg));
+    QCOMPARE(lines.value(2), QStringList{QStringLiteral("RV Alder Bay")});
+    QCOMPARE(lines.value(4), QStringList{QStringLiteral("008")});
+}
+
+// DIC/pH numbers handed out while the program runs are newer than the file: opening the editor
+// keeps them, and Update/Save never sets the number back below one handed out.
+void TestEditCfg::lastDicNumberNeverGoesBack()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    StationWindow w;
+    Session& s = w.s();
+    QVERIFY(SetConfigCounter(s, 19, QStringLiteral("1042")));  // bottles 1041 and 1042 handed out
+    w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
+    EditCfgDialog* dialog = editorWindow();
+    auto* dic = dialog->findChild<QLineEdit*>(box(19));
+    QCOMPARE(dic->text(), QStringLiteral("1042"));
+    QCOMPARE(s.Holdcfg[19], QStringLiteral("1042"));
+
+    const QByteArray before = d.read(kCfg);
+    auto* updateSave = dialog->findChild<QPushButton*>(QStringLiteral("Command1(0)"));
+    typeInto(dialog, 19, QStringLiteral("1040"));
+    updateSave->click();
+    QCOMPARE(w.t.prompts.asked().size(), 1);
+    QVERIFY(w.t.prompts.texts().first().startsWith(QStringLiteral("\"Last DIC Sample #:\" cannot go below 1042")));
+    QVERIFY(w.t.prompts.texts().first().endsWith(QStringLiteral("Nothing was saved.")));
+    QCOMPARE(dic->text(), QStringLiteral("1042"));
+    QCOMPARE(d.read(kCfg), before);
+    QCOMPARE(s.Holdcfg[19], QStringLiteral("1042"));
+
+    // One more handed out while the editor is open: its box is behind, and is brought up.
+    QVERIFY(SetConfigCounter(s, 19, QStringLiteral("1043")));
+    w.t.prompts.clear();
+    updateSave->click();
+    QCOMPARE(dic->text(), QStringLiteral("1043"));
+    QCOMPARE(d.read(kCfg), before);
+    w.t.prompts.clear();
+    w.t.prompts.answer(Answer::No);
+    updateSave->click();
+    QCOMPARE(w.t.prompts.texts(), QStringList{kRestart});
+    QCOMPARE(csvLines(d.read(kCfg)).value(18), QStringList{QStringLiteral("1043")});
+    QCOMPARE(s.Holdcfg[19], QStringLiteral("1043"));
+}
+
+void TestEditCfg::studyTypedThenUpdateSaveClicked_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("dataPath");  // line 6 written; empty: nothing written
+    QTest::newRow("Yes") << int(Answer::Yes) << NewCruiseDataPath(QStringLiteral("Q:\\2611\\"), QStringLiteral("2701"));
+    QTest::newRow("No") << int(Answer::No) << QStringLiteral("Q:\\2611\\");
+    QTest::newRow("Cancel") << int(Answer::Cancel) << QString();
+}
+
+// A cruise typed into Study and Update/Save clicked at once: the new-cruise question comes, and
+// the click is not lost to it; Cancel writes nothing.
+void TestEditCfg::studyTypedThenUpdateSaveClicked()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, dataPath);
+    TempDrives d;
+    writeSmallCruise(d);
+    StationWindow w;
+    w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
+    EditCfgDialog* dialog = editorWindow();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    typeInto(dialog, 2, QStringLiteral("2701"));
+    const QByteArray before = d.read(kCfg);
+    w.t.prompts.answer(Answer(answer));
+    w.t.prompts.answer(Answer::No);  // no restart
+    // The crew presses Update/Save; a box that comes up while the button is held takes the
+    // release, as a modal box does, and the button never sees its click.
+    auto* updateSave = dialog->findChild<QPushButton*>(QStringLiteral("Command1(0)"));
+    QTest::mousePress(updateSave, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), updateSave);
+    if (w.t.prompts.asked().isEmpty())
+        QTest::mouseRelease(updateSave, Qt::LeftButton);
+
+    if (dataPath.isEmpty()) {
+        QCOMPARE(w.t.prompts.texts(), QStringList{kNewCruise});
+        QCOMPARE(d.read(kCfg), before);
+        return;
+    }
+    QCOMPARE(w.t.prompts.texts(), (QStringList{kNewCruise, kRestart}));
+    const QList<QStringList> lines = csvLines(d.read(kCfg));
+    QCOMPARE(lines.value(1), QStringList{QStringLiteral("2701")});
+    QCOMPARE(lines.value(5), QStringList{dataPath});
+}
+
+void TestEditCfg::characterOutsideLatin1IsRefused()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    EditCfg_FormLoad(t.s);
+    t.s.frmEditCfg.controls.setText(box(22), QStringLiteral("TOLVAN \u20AC"));
+    EditCfg_Command1_Click(t.s, 0);
+    QCOMPARE(t.prompts.asked().size(), 1);
+    QVERIFY(t.prompts.texts().first().startsWith(QStringLiteral("\"Fluorometer:\" holds a character")));
+    QCOMPARE(d.read(kCfg), crlf(configLines()));
+    t.s.frmEditCfg.controls.setText(box(22), QStringLiteral("TÖLVAN"));  // Latin-1 is stored
+    t.prompts.answer(Answer::No);
+    EditCfg_Command1_Click(t.s, 0);
+    QCOMPARE(d.read(kCfg), crlf(configLines({{22, QStringLiteral("TÖLVAN")}})));
 }
 
 QTEST_MAIN(TestEditCfg)

@@ -50,10 +50,13 @@ class TestPathPicker : public QObject {
 private slots:
     void listsOpenAtTheDataPath();
     void foldersOnlyFromTheListing();
+    void fileClickSetsDataPathAtOnce_data();
     void fileClickSetsDataPathAtOnce();
     void okayWithBaseLogLoadsItsStation();
     void okayWithSavedLogLoadsIt();
-    void okayRefusesANameWithoutStation();
+    void okayRefusesAnotherName_data();
+    void okayRefusesAnotherName();
+    void okayOffersTheSaveFirst();
     void okayWithoutFileSetsTheDataPathBox();
     void missingDataPathIsTold();
     void stationOfLogName_data();
@@ -98,18 +101,33 @@ void TestPathPicker::foldersOnlyFromTheListing()
     QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
 }
 
+void TestPathPicker::fileClickSetsDataPathAtOnce_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("dataPath");
+    // A cruise's LOGS folder holds its logs; the saves write into the folders beside it.
+    QTest::newRow("LOGS folder") << "Q:\\2611\\LOGS" << "Q:\\2611\\";
+    QTest::newRow("logs, any case") << "Q:\\2611\\logs" << "Q:\\2611\\";
+    QTest::newRow("below LOGS") << "Q:\\2611\\LOGS\\old" << "Q:\\2611\\LOGS\\old\\";
+    QTest::newRow("data folder") << "Q:\\2611" << "Q:\\2611\\";
+}
+
 void TestPathPicker::fileClickSetsDataPathAtOnce()
 {
+    QFETCH(QString, folder);
+    QFETCH(QString, dataPath);
     Picker p;
-    pathform::Dir1_Open(p.s, "LOGS");
+    p.d.writeLines(folder + "\\2611046.log", {"x"});
+    p.s.DataPath = "Q:\\elsewhere\\";
+    QVERIFY(pathform::Dir1_Change(p.s, folder));
     pathform::File1_Click(p.s, "elsewhere.log");  // not listed: nothing
-    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\"));
-    pathform::File1_Click(p.s, "2611045.log");
-    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\LOGS\\"));
+    QCOMPARE(p.s.DataPath, QString("Q:\\elsewhere\\"));
+    pathform::File1_Click(p.s, "2611046.log");
+    QCOMPARE(p.s.DataPath, dataPath);
     pathform::Command1_Click(p.s, 1);
     QVERIFY(!p.s.frmPath.visible);
     QVERIFY(p.s.frmCreateLog.visible);
-    QCOMPARE(p.s.DataPath, QString("Q:\\2611\\LOGS\\"));
+    QCOMPARE(p.s.DataPath, dataPath);
     QCOMPARE(p.s.Cast3, QString("007"));
 }
 
@@ -159,20 +177,68 @@ void TestPathPicker::okayWithSavedLogLoadsIt()
     QVERIFY(!p.s.frmCreateLog.visible);
 }
 
-void TestPathPicker::okayRefusesANameWithoutStation()
+void TestPathPicker::okayRefusesAnotherName_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no station") << "notes.log"
+        << "Q:\\2611\\LOGS\\notes.log is not a base log: its name must end in the three "
+           "digits of the station and .log";
+    QTest::newRow("not the cruise's") << "copy046.log"
+        << "Q:\\2611\\LOGS\\copy046.log cannot be read as the base log of station 046: that "
+           "log is named 2611046.log";
+}
+
+// Only the station's own base log is loaded: any other name would set Proc# and empty the grid
+// while its station's log stays unread.
+void TestPathPicker::okayRefusesAnotherName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
     Picker p;
+    p.d.writeLines("Q:\\2611\\LOGS\\copy046.log", {" 0,10:00:00,,,,,,2611,080.0 060.0,1,AB,ROS"});
+    p.s.grid().setText(1, 2, "kept");
     pathform::Dir1_Open(p.s, "LOGS");
-    pathform::File1_Click(p.s, "notes.log");
+    pathform::File1_Click(p.s, name);
     p.t.prompts.clear();
+    int saveQuestions = 0;
+    p.s.saveBeforeChanging = [&saveQuestions] { ++saveQuestions; return true; };
     pathform::Command1_Click(p.s, 0);
-    QCOMPARE(p.t.prompts.texts(),
-             QStringList{"Q:\\2611\\LOGS\\notes.log is not a base log: its name must end in the "
-                         "three digits of the station and .log"});
+    QCOMPARE(p.t.prompts.texts(), QStringList{message});
+    QCOMPARE(saveQuestions, 0);
     QCOMPARE(p.s.Cast3, QString("007"));
+    QCOMPARE(p.s.ProcNum, 7);
+    QCOMPARE(p.s.header().text("Text1(0)"), QString("007"));
+    QCOMPARE(p.s.grid().text(1, 2), QString("kept"));
     QCOMPARE(p.s.LogsPath, QString("Q:\\2611\\LOGS\\"));
     QVERIFY(p.s.LogSaved);
     QVERIFY(p.s.frmPath.visible);
+}
+
+// The station on screen is offered its save before a picked log replaces it; when it must stay
+// (Cancel, or a save that did not complete) nothing changes and the picker stays open.
+void TestPathPicker::okayOffersTheSaveFirst()
+{
+    Picker p;
+    p.s.LogSaved = false;
+    p.s.grid().setText(1, 2, "kept");
+    pathform::Dir1_Open(p.s, "LOGS");
+    pathform::File1_Click(p.s, "2611045.log");
+    bool stay = true;
+    int asked = 0;
+    p.s.saveBeforeChanging = [&] { ++asked; return !stay; };
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(asked, 1);
+    QCOMPARE(p.s.Cast3, QString("007"));
+    QCOMPARE(p.s.grid().text(1, 2), QString("kept"));
+    QVERIFY(p.s.frmPath.visible);
+
+    stay = false;
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(asked, 2);
+    QCOMPARE(p.s.Cast3, QString("045"));
+    QCOMPARE(p.s.grid().text(1, 2), QString("500.2"));
+    QVERIFY(!p.s.frmPath.visible);
 }
 
 void TestPathPicker::okayWithoutFileSetsTheDataPathBox()

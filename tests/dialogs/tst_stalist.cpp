@@ -1,8 +1,10 @@
 #include "app/MenuCommands.h"
 #include "dialogs/StaList.h"
 #include "dialogs/StaListDialog.h"
+#include "grid/ColumnFit.h"
 #include "support/SessionFixture.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -148,7 +150,10 @@ void TestStaList::windowFollowsTheStore()
     auto* grid = dialog.findChild<QTableView*>(QStringLiteral("msfStalst"));
     QVERIFY(grid);
     QCOMPARE(grid->model()->index(4, 2).data().toString(), QStringLiteral("4.0"));
-    QCOMPARE(grid->columnWidth(0), 40);  // 600 twips
+    // 600 twips in this face, and "Order" fits; the window shows every column.
+    QVERIFY(grid->columnWidth(0) >= ColumnWidthPixels(*grid, 600));
+    QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance("Order"));
+    QVERIFY(grid->viewport()->width() >= grid->horizontalHeader()->length());
     dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(!t.s.frmStaList.visible);

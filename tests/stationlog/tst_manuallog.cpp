@@ -1,11 +1,15 @@
 #include "dialogs/CreateLogDialog.h"
 #include "dialogs/PathDialog.h"
+#include "grid/Colours.h"
 #include "platform/ScriptedPrompts.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/ManualLog.h"
-#include "support/SessionFixture.h"
+#include "grid/SampleLogLayout.h"
+#include "support/StationWindow.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +64,7 @@ private slots:
     void dataPathBox();
     void cancelFromMissingBaseLogShowsMainWindowAgain();
     void dialogsFollowTheirStores();
+    void cancelEndsCreateLogMode();
 };
 
 void TestManualLog::depthsOfEachTable_data()
@@ -113,6 +118,8 @@ void TestManualLog::placeholderRowsAndHeader()
 {
     CreateLogForm c;
     c.s.grid().setText(22, 17, "old comment");
+    c.s.grid().setColour(25, 17, colour::DicPlanA);
+    c.s.grid().setColour(2, 12, colour::DicPlanA);
     c.set("20", "1", "515");
     c.f().setText("Text2(3)", "045");
     QVERIFY(CreateLogByHand(c.s));
@@ -136,6 +143,9 @@ void TestManualLog::placeholderRowsAndHeader()
     QCOMPARE(g.text(19, 10), QString("19"));  // the 10 m bottle
     QCOMPARE(g.row(), 1);
     QCOMPARE(g.col(), 5);
+    // Building the log turns its odd rows white; the even rows keep their colours.
+    QCOMPARE(g.colour(25, 17), colour::Plain);
+    QCOMPARE(g.colour(2, 12), colour::DicPlanA);
 
     const FormControls& h = c.s.header();
     QCOMPARE(h.text("Text1(0)"), QString("045"));
@@ -195,8 +205,6 @@ void TestManualLog::loadStepDefaults()
                                        ".log file, \r\nOR create a sample form"));
     QVERIFY(f.text("Text1").endsWith("\r\nselecting \r\nchange the default printer to PDF."));
     QCOMPARE(f.text("Text1").count("\r\n"), 9);
-    QCOMPARE(c.s.grid().colour(25, 17), 0xFFFFFFu);
-    QCOMPARE(c.s.grid().colour(2, 0), 0u);
     QVERIFY(!c.s.frmSampForm.visible);
 
     CreateLogForm twelve("12");
@@ -346,6 +354,36 @@ void TestManualLog::dialogsFollowTheirStores()
     dialog.findChild<QPushButton*>("Command1(1)")->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(s.frmSampForm.visible);
+}
+
+// The form opened from the menu and cancelled: the station on screen keeps its DIC/pH plan
+// colours, and a later station without base log is asked about again instead of being shown
+// empty.
+void TestManualLog::cancelEndsCreateLogMode()
+{
+    TempDrives drives;
+    drives.copyDemo();
+    StationWindow w;
+    Session& s = w.s();
+    const quint32 planColour = s.grid().colour(1, ColDicPh);
+    QVERIFY(planColour != colour::Plain && planColour != 0);
+    w.window->menuAction("createlog")->trigger();
+    auto* form = w.window->findChild<QDialog*>("frmCreateLog");
+    QVERIFY(form && form->isVisible());
+    QVERIFY(s.CreateLogMode);
+    form->findChild<QPushButton*>("Command1(1)")->click();
+    QVERIFY(!form->isVisible());
+    QVERIFY(!s.CreateLogMode);
+    QCOMPARE(s.grid().colour(1, ColDicPh), planColour);
+    QCOMPARE(s.grid().colour(19, ColDicPh), planColour);
+
+    w.t.prompts.answer(Answer::No);      // station 001 not saved
+    w.t.prompts.answer(Answer::Cancel);  // no base log for 002: make it by hand
+    w.window->findChild<QPushButton*>("Command1(1)")->click();
+    QCOMPARE(w.t.prompts.texts().value(1).section("\r\n", 0, 0),
+             QString("SKEV base file Q:\\2611\\LOGS\\2611002.log not found!"));
+    QVERIFY(form->isVisible());
+    QVERIFY(s.CreateLogMode);
 }
 
 QTEST_MAIN(TestManualLog)

@@ -1,0 +1,18 @@
+#include "session/ProcBox.h"
+
+#include "common/Numbers.h"
+#include "session/Session.h"
+
+namespace skev {
+
+bool RefuseNonStationProcBox(Session& s)
+{
+    const QString box = QStringLiteral("Text1(0)");
+    if (isStationNumber(s.header().text(box)))
+        return false;
+    s.header().setText(box, s.Cast3);
+    s.setStatus(QStringLiteral("Proc# takes a whole number from 0 to 999"));
+    return true;
+}
+
+}  // namespace skev
