@@ -11,6 +11,7 @@ struct Session;
 // file gives, then the chlorophyll sheet and the configuration rewrite (vial counter included).
 // Asks before replacing the file (No appends, Cancel writes nothing at all); a failing path
 // offers Retry or Cancel, and Cancel writes the file into the program folder.
+// s.ChlSheet tells afterwards what became of this call's sheet (NotRun when none was tried).
 void SaveChlFile(Session& s);
 
 // The per-bottle filtration volumes of ProgramPath & "chlfiltvol.txt" into volumes(1..24): the
