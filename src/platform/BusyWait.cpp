@@ -69,11 +69,11 @@ bool BusyWait::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-WaitEnd BusyWait::until(const std::function<bool()>& done, int timeoutMs)
+WaitEnd BusyWait::until(const std::function<bool()>& done, int timeoutMs, bool mindClose)
 {
     if (done())
         return WaitEnd::Done;
-    if (closed_)
+    if (closed_ && mindClose)
         return WaitEnd::WindowClosed;
 
     QCoreApplication* app = QCoreApplication::instance();
@@ -94,7 +94,7 @@ WaitEnd BusyWait::until(const std::function<bool()>& done, int timeoutMs)
             end = WaitEnd::Done;
             break;
         }
-        if (closed_) {
+        if (closed_ && mindClose) {
             end = WaitEnd::WindowClosed;
             break;
         }

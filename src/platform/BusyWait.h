@@ -23,9 +23,10 @@ public:
     BusyWait();
     ~BusyWait() override;
 
-    // Runs the event loop until done() is true, timeoutMs passed or the main window closed.
-    // done() is checked at the start and after every wake().
-    WaitEnd until(const std::function<bool()>& done, int timeoutMs);
+    // Runs the event loop until done() is true, timeoutMs passed or the main window closed
+    // (or closes, for a wait that minds it). done() is checked at the start and after every
+    // wake(). A clean-up after the window closed passes mindClose false.
+    WaitEnd until(const std::function<bool()>& done, int timeoutMs, bool mindClose = true);
 
     // Connect every signal that may make the condition true to this.
     void wake();

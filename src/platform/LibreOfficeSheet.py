@@ -15,6 +15,7 @@
 import json
 import os
 import queue
+import re
 import signal
 import subprocess
 import sys
@@ -25,7 +26,7 @@ try:
     import uno
     from com.sun.star.beans import PropertyValue
 except ImportError as e:
-    sys.stderr.write('%s: %s\n' % (sys.executable, e))
+    sys.stderr.write('%s\n' % e)
     sys.exit(6)
 
 POLL_SECONDS = 0.02  # how often the office's pipe is tried while it starts
@@ -63,11 +64,8 @@ def office_version(soffice):
             text = f.read()
     except OSError:
         return None
-    key = '<prop oor:name="ooSetupVersion"><value>'
-    at = text.find(key)
-    if at < 0:
-        return None
-    return text[at + len(key):text.find('<', at + len(key))]
+    found = re.search(r'<prop oor:name="ooSetupVersion">\s*<value>([0-9.]+)</value>', text)
+    return found.group(1) if found else None
 
 
 def seed_profile(profile, version):
@@ -145,9 +143,16 @@ class Sheet:
                     setattr(style, attr, content)
 
     def open(self, command):
-        self.doc = self.desktop.loadComponentFromURL(file_url(command['path']), '_blank', 0,
-                                                     (prop('Hidden', True),))
-        if self.doc is None or not hasattr(self.doc, 'Sheets'):
+        # Read-only: the template gets no lock file, so an office killed while it had the
+        # template open cannot keep the next one from opening it (a lock left behind makes the
+        # office refuse the file).
+        self.doc = self.desktop.loadComponentFromURL(
+            file_url(command['path']), '_blank', 0,
+            (prop('Hidden', True), prop('ReadOnly', True), prop('MacroExecutionMode', 0)))
+        if self.doc is None:
+            raise RuntimeError('the office could not load it')
+        if not hasattr(self.doc, 'Sheets'):
+            self.doc.close(True)
             self.doc = None
             raise RuntimeError('it is not a spreadsheet')
 

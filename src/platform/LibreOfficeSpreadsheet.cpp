@@ -330,7 +330,7 @@ private:
         if (!group_)
             return;
         QProcess& p = group_->process();
-        wait_.until([&p] { return p.state() == QProcess::NotRunning; }, kReapMs);
+        wait_.until([&p] { return p.state() == QProcess::NotRunning; }, kReapMs, false);
     }
 
     // Asks the office to quit, kills whatever is left of it, and removes its profile.
