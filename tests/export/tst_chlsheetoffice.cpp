@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -217,8 +218,20 @@ void TestChlSheetOffice::savedSheetHoldsTheCells()
     QVERIFY(QFile::copy(st.d.native(kForm), first));
 
     // Saved again: replacing the chlorophyll file numbers the vials again, appending goes on.
+    // Without a printer (and no PDF asked for) the print fails, is told, and the sheet is
+    // saved all the same.
+    const QByteArray toPdf = qgetenv("SKEV_PRINT_TO_PDF");
+    const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
+    if (noPrinter)
+        qunsetenv("SKEV_PRINT_TO_PDF");
     st.w->t.prompts.answer(Answer::Yes);
     SaveChlFile(st.s());
+    qputenv("SKEV_PRINT_TO_PDF", toPdf);
+    if (noPrinter) {
+        QCOMPARE(st.s().ChlSheet.notice(), QString("Chl Form NOT printed (No default printer is set up)"));
+        QCOMPARE(st.s().status(), QString("Chl Form NOT printed (No default printer is set up)"));
+    }
+    QVERIFY(st.s().ChlSheet.made());
     const QString replaced = scratch_.filePath("replaced.xls");
     QVERIFY(QFile::copy(st.d.native(kForm), replaced));
     st.w->t.prompts.answer(Answer::No);
