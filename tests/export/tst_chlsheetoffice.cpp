@@ -268,7 +268,12 @@ void TestChlSheetOffice::savedSheetHoldsTheCells()
 void TestChlSheetOffice::demoTemplateIsMadeFromItsSource()
 {
     const QString demo = qEnvironmentVariable("SKEV_DEMO_DIR");
-    const auto sheets = readBack({demo + "/../demo-src/ChlFormMaster.fods", demo + "/C/SKEV/ChlFormMaster.xls"});
+    const QString source = scratch_.filePath("source.fods"), made = scratch_.filePath("made.xls");
+    QFile::remove(source);
+    QFile::remove(made);
+    QVERIFY(QFile::copy(demo + "/../demo-src/ChlFormMaster.fods", source));
+    QVERIFY(QFile::copy(demo + "/C/SKEV/ChlFormMaster.xls", made));
+    const auto sheets = readBack({source, made});
     QVERIFY(sheets[0].size() > 30);
     QCOMPARE(sheets[1], sheets[0]);
 }
