@@ -87,9 +87,10 @@ def seed_profile(profile, version):
 
 
 def last_line(path):
+    """The office's last word, leaving out its warning that Java is not there (it never is)."""
     try:
         with open(path, encoding='utf-8', errors='replace') as f:
-            lines = [l.strip() for l in f if l.strip()]
+            lines = [l.strip() for l in f if l.strip() and 'javaldx' not in l]
     except OSError:
         return ''
     return lines[-1] if lines else ''
@@ -112,8 +113,9 @@ def start_office(job):
             return office, resolver.resolve(url)
         except Exception:
             if office.poll() is not None:
-                sys.stderr.write('the office ended with code %d before it answered%s\n' % (
-                    office.returncode, (': ' + last_line(job['officeLog'])) if last_line(job['officeLog']) else ''))
+                said = last_line(job['officeLog'])
+                sys.stderr.write('the office ended with code %d before it answered%s\n'
+                                 % (office.returncode, ': ' + said if said else ''))
                 sys.exit(3)
             time.sleep(POLL_SECONDS)
 

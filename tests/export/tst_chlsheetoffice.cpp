@@ -1,6 +1,6 @@
 // The chlorophyll sheet made by the installed LibreOffice: the cells of the saved workbook read
-// back through the office, an office that hangs, the window closed while it works, and a
-// Python without the office's bridge. Skipped only where LibreOffice is not installed.
+// back through the office, an office that hangs, the window closed while it works, and the
+// reasons given when the office or its Python bridge cannot be had. Skipped only where LibreOffice is not installed.
 #include "export/ChlFile.h"
 #include "grid/SampleLogView.h"
 #include "platform/Spreadsheet.h"
@@ -123,7 +123,8 @@ private slots:
     void demoTemplateIsMadeFromItsSource();
     void hungOfficeCostsOneTimeOut();
     void closingTheWindowStopsTheOffice();
-    void missingBridgeIsNamed();
+    void reasonsNameTheCause_data();
+    void reasonsNameTheCause();
 
 private:
     // Reads workbooks back through LibreOffice itself: each as the rows of its first sheet.
@@ -344,16 +345,35 @@ void TestChlSheetOffice::closingTheWindowStopsTheOffice()
     QCOMPARE(st.cfgLine(21), QString(" 3"));
 }
 
-void TestChlSheetOffice::missingBridgeIsNamed()
+void TestChlSheetOffice::reasonsNameTheCause_data()
 {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");  // %1: the stand-in's path
+    QTest::newRow("Python without the bridge")
+        << "SKEV_UNO_PYTHON" << "exec /usr/bin/python3 -I -S \"$@\""
+        << "no Python with the LibreOffice bridge (uno) was found; tried %1: No module named 'uno'";
+    // The office's own last word is kept, its Java warning is not.
+    QTest::newRow("office that ends at once")
+        << "SKEV_SOFFICE"
+        << "echo 'Warning: failed to launch javaldx - java may not function correctly' >&2\n"
+           "echo 'the profile folder cannot be written' >&2\nexit 1"
+        << "LibreOffice did not start: the office ended with code 1 before it answered: "
+           "the profile folder cannot be written";
+}
+
+void TestChlSheetOffice::reasonsNameTheCause()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
     OfficeStation st;
-    const QString python = scratch_.filePath("python-without-uno");
-    writeScript(python, "#!/bin/sh\nexec /usr/bin/python3 -I -S \"$@\"\n");
-    qputenv("SKEV_UNO_PYTHON", python.toUtf8());
+    const QString standIn = scratch_.filePath("stand-in");
+    writeScript(standIn, "#!/bin/sh\n" + script + "\n");
+    qputenv(variable.toUtf8(), standIn.toUtf8());
     SaveChlFile(st.s());
-    QCOMPARE(st.s().ChlSheet.reason,
-             "no Python with the LibreOffice bridge (uno) was found; tried " + python
-                 + ": No module named 'uno'");
+    QCOMPARE(st.s().ChlSheet.reason, reason.arg(standIn));
+    QCOMPARE(st.s().status(), "Chl Form NOT made (" + reason.arg(standIn) + "); Chl file saved");
     QCOMPARE(st.s().grid().text(25, 17), QString("+Chl File"));
 }
 
