@@ -7,6 +7,9 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
+  # The chlorophyll sheet: LibreOffice Calc without its windows, and the Python bridge that
+  # drives it (Debian's /usr/bin/python3 gets the uno module).
+  libreoffice-calc-nogui python3-uno
 )
 
 missing=()

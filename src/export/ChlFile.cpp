@@ -144,6 +144,7 @@ QStringList SaveChlFile(Session& s)
 {
     SyncStationKey(s);
     s.ChlOverwritten = false;
+    s.ChlSheet = ChlSheetOutcome();  // this save's sheet, once it is tried
     const QDateTime now = s.clock.now();
     const QString suffix = QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
         + QLatin1Char('_') + QLocale::c().toString(now.time(), QStringLiteral("HHmm"));

@@ -12,7 +12,8 @@ struct Session;
 // Asks before replacing the file (No appends, Cancel writes nothing at all); a failing path
 // offers Retry or Cancel, and Cancel writes the file into the program folder. Returns what was
 // not written, by the names of the save's last status ("Chl file", "SKEV.cfg"); empty when
-// everything was.
+// everything was. s.ChlSheet tells afterwards what became of this call's sheet (NotRun when
+// none was tried).
 QStringList SaveChlFile(Session& s);
 
 // The per-bottle filtration volumes of ProgramPath & "chlfiltvol.txt" into volumes(1..24): the

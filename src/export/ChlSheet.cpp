@@ -26,8 +26,9 @@ QString ChlFormPathFor(const Session& s)
     return folder + s.Cruise4 + QStringLiteral("ChlForm") + s.Cast3 + QStringLiteral(".xls");
 }
 
-bool MakeChlSheet(Session& s, TextList& volumes)
+const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 {
+    s.ChlSheet = ChlSheetOutcome();
     std::unique_ptr<Spreadsheet> own;
     Spreadsheet* sheet = s.spreadsheet;
     if (!sheet) {
@@ -53,7 +54,7 @@ bool MakeChlSheet(Session& s, TextList& volumes)
     cell(5, 3, h.text(QStringLiteral("Combo1(2)")));
     cell(3, 6, g.text(25, 6).left(3));
     cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
-    cell(3, 8, QLocale::system().toString(due.time(), QLocale::ShortFormat));
+    cell(3, 8, QLocale::c().toString(due.time(), QStringLiteral("HH:mm")));  // short time: no seconds
     cell(3, 10, h.text(QStringLiteral("Text1(0)")));
     cell(5, 10, s.Holdcfg[22]);
 
@@ -90,18 +91,21 @@ bool MakeChlSheet(Session& s, TextList& volumes)
         cell(8 + k, 5, QStringLiteral("8"));
     }
 
-    // 6-7. The counter for the configuration rewrite that follows, and the sheet's name.
-    SetConfigCounter(s, 21, numberText(vial));
+    // 6-7. The counter for the configuration rewrite that follows, written as a number with
+    // its sign blank (" 7"), and the sheet's name.
+    s.Holdcfg.set(21, numberText(vial));
     s.ChlFormPath = ChlFormPathFor(s);
 
     // 8-11. Print (not offline), save, close, quit: a failing step never keeps the
     // application from being told to quit.
     bool saved = false;
+    QString printProblem;
     if (opened) {
         if (!s.OfflineMode) {
             sheet->setPageHeaderFooter(QString(), QStringLiteral("SKEVv1110.exe"));
-            QString printError;
-            sheet->print(&printError);  // a printer problem must not cost the saved sheet
+            // A printer problem is told but must not cost the saved sheet.
+            if (!sheet->print(&printProblem))
+                s.setStatus(QStringLiteral("Chl Form NOT printed (") + printProblem + QLatin1Char(')'));
         }
         saved = sheet->saveAs(s.ChlFormPath, &problem);
         QString closeError;
@@ -111,12 +115,22 @@ bool MakeChlSheet(Session& s, TextList& volumes)
         sheet->quit();
 
     // 12.
+    ChlSheetOutcome& outcome = s.ChlSheet;
+    outcome.printProblem = printProblem;
     if (saved) {
+        outcome.state = ChlSheetOutcome::State::Made;
         s.grid().setText(25, 17, s.grid().text(25, 17) + QStringLiteral("+Form"));
-        return true;
+        return outcome;
     }
-    s.setStatus(QStringLiteral("Chl Form NOT made (") + problem + QStringLiteral("); Chl file saved"));
-    return false;
+    outcome.state = ChlSheetOutcome::State::NotMade;
+    outcome.reason = problem;
+    s.setStatus(outcome.notice() + QStringLiteral("; Chl file saved"));
+    if (sheet->hung()) {
+        // The crew waited for it: say so once, in a box, not only in the status line.
+        s.prompts.ask(problem + QStringLiteral(". The Chl Form was NOT made; the Chl file is saved."),
+                      QStringLiteral("Chl Form NOT made"), Buttons::Ok, Icon::Warning);
+    }
+    return outcome;
 }
 
 }  // namespace skev

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/TextTable.h"
+#include "session/ChlSheetOutcome.h"
 #include <QString>
 
 namespace skev {
@@ -19,7 +20,9 @@ QString ChlFormPathFor(const Session& s);
 // in memory) whether or not the sheet could be made, since the vials are numbered either way.
 // volumes is the volume list; the sheet reads it again with ReadChlVolumes, and a zero entry
 // of a sample row becomes "138".
-// True when the sheet was saved; otherwise panel 1 says the form was not made and why.
-bool MakeChlSheet(Session& s, TextList& volumes);
+// The outcome is kept in s.ChlSheet: made, or not made with the reason, and a failed print.
+// Panel 1 tells a failed print, and a sheet not made with its reason; an office that hung is
+// told in a message box as well.
+const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes);
 
 }  // namespace skev

@@ -225,13 +225,17 @@ QStringList WriteLaboratoryFiles(Session& s)
     return notWritten;
 }
 
-QString SaveEndStatus(const QStringList& notWritten)
+QString SaveEndStatus(const QStringList& notWritten, const QString& sheetNotice)
 {
-    if (notWritten.isEmpty())
-        return kAllSaved;
-    QStringList names = notWritten;
-    names.removeDuplicates();  // SKEV.cfg is written twice by a save
-    return QStringLiteral("Log saved; NOT saved: ") + names.join(QStringLiteral(", "));
+    QString status = kAllSaved;
+    if (!notWritten.isEmpty()) {
+        QStringList names = notWritten;
+        names.removeDuplicates();  // SKEV.cfg is written twice by a save
+        status = QStringLiteral("Log saved; NOT saved: ") + names.join(QStringLiteral(", "));
+    }
+    if (!sheetNotice.isEmpty())
+        status += QLatin1Char(' ') + sheetNotice;
+    return status;
 }
 
 SaveResult SaveStation(Session& s, const QString& backedUpSlog)
@@ -347,12 +351,15 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     stepDone(7);
 
     // 8. A form-only save (or the partner window's) stops with the sample log and exports.
-    if (!formOnly && !s.NivoSave)
+    QString sheetNotice;
+    if (!formOnly && !s.NivoSave) {
         notWritten += WriteLaboratoryFiles(s);
+        sheetNotice = s.ChlSheet.notice();
+    }
     stepDone(8);
 
     // 9.
-    s.setStatus(SaveEndStatus(notWritten));
+    s.setStatus(SaveEndStatus(notWritten, sheetNotice));
     return SaveResult::Saved;
 }
 

@@ -39,7 +39,9 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog = QString());
 QStringList WriteLaboratoryFiles(Session& s);
 
 // The save's last status: "All files saved/printed..." when every file was written, else
-// "Log saved; NOT saved: " and the names of those that were not ("salt, StaCst").
-QString SaveEndStatus(const QStringList& notWritten);
+// "Log saved; NOT saved: " and the names of those that were not ("salt, StaCst"). A sheet that
+// was not made or not printed is told after it ("... Chl Form NOT made (<reason>)"): the crew
+// must never read a plain "saved" over it.
+QString SaveEndStatus(const QStringList& notWritten, const QString& sheetNotice = QString());
 
 }  // namespace skev

@@ -1,136 +1,150 @@
+#include "platform/BusyWait.h"
 #include "platform/Paths.h"
+#include "platform/Printer.h"
+#include "platform/ProcessGroup.h"
 #include "platform/Spreadsheet.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
+
+#include <memory>
 
 namespace skev {
 
 namespace {
 
-// The longest a sheet may take, office start included, before the office is given up.
-constexpr int kTimeoutMs = 120000;
+// The script's own exit codes (see LibreOfficeSheet.py).
+constexpr int kExitNoAnswer = 3;
+constexpr int kExitNoBridge = 6;
 
-// The one script the office runs. It is fixed text: the sheet's values reach it only as data
-// in the job file, so nothing typed into a cell can become part of a command.
-const char kScript[] = R"PY(
-import json, subprocess, sys, time
-import uno
-from com.sun.star.beans import PropertyValue
+// Once the office has been told to quit, how long it may take before it is killed.
+constexpr int kQuitMs = 10000;
+// How long a killed process may take to be gone.
+constexpr int kReapMs = 3000;
 
-def prop(name, value):
-    p = PropertyValue()
-    p.Name = name
-    p.Value = value
-    return p
-
-with open(sys.argv[1], encoding='utf-8') as f:
-    job = json.load(f)
-pipe = job['pipe']
-office = subprocess.Popen([job['soffice'], '--headless', '--invisible', '--norestore',
-                           '--nologo', '-env:UserInstallation=' + job['profile'],
-                           '--accept=pipe,name=' + pipe + ';urp;'])
-status = 0
-try:
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext(
-        'com.sun.star.bridge.UnoUrlResolver', local)
-    ctx = None
-    for _ in range(120):
-        try:
-            ctx = resolver.resolve('uno:pipe,name=' + pipe + ';urp;StarOffice.ComponentContext')
-            break
-        except Exception:
-            time.sleep(0.5)
-    if ctx is None:
-        sys.exit(3)
-    desktop = ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
-    doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(job['template']), '_blank', 0,
-                                       (prop('Hidden', True),))
-    if doc is None:
-        sys.exit(5)
-    sheet = doc.Sheets.getByIndex(0)
-    for row, col, text in job['cells']:
-        sheet.getCellByPosition(col - 1, row - 1).setString(text)
-    if job['pageText'] is not None:
-        style = doc.StyleFamilies.getByName('PageStyles').getByName(sheet.PageStyle)
-        for attr, text in (('RightPageHeaderContent', job['pageText'][0]),
-                           ('RightPageFooterContent', job['pageText'][1])):
-            content = getattr(style, attr)
-            content.CenterText.setString(text)
-            setattr(style, attr, content)
-    if job['print']:
-        try:
-            doc.print(())
-        except Exception:
-            sys.stderr.write('the sheet could not be printed\n')
-    if job['saveAs']:
-        try:
-            doc.storeToURL(uno.systemPathToFileUrl(job['saveAs']),
-                           (prop('FilterName', 'MS Excel 97'),))
-        except Exception:
-            status = 4
-    doc.close(True)
-    try:
-        desktop.terminate()
-    except Exception:
-        pass
-finally:
-    try:
-        office.wait(timeout=20)
-    except Exception:
-        office.kill()
-sys.exit(status)
-)PY";
-
-QString exitText(int code)
+void set(QString* error, const QString& text)
 {
-    switch (code) {
-    case 3: return QStringLiteral("LibreOffice did not start");
-    case 4: return QStringLiteral("LibreOffice could not save the sheet");
-    case 5: return QStringLiteral("LibreOffice could not open the template");
-    default: return QStringLiteral("LibreOffice ended with code %1").arg(code);
-    }
+    if (error)
+        *error = text;
 }
 
-// Collects the steps and runs them in one office process at the save (or at the close when
-// nothing is saved): the automation calls of one sheet only make sense together.
+QString lastLine(const QByteArray& text)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QByteArray line = it->trimmed();
+        if (!line.isEmpty())
+            return QString::fromUtf8(line);
+    }
+    return QString();
+}
+
+QString withDetail(const QString& text, const QString& detail)
+{
+    return detail.isEmpty() ? text : text + QStringLiteral(": ") + detail;
+}
+
+QString findSoffice()
+{
+    const QString chosen = qEnvironmentVariable("SKEV_SOFFICE");
+    if (!chosen.isEmpty())
+        return chosen;
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (!onPath.isEmpty())
+        return onPath;
+    const QString debian = QStringLiteral("/usr/lib/libreoffice/program/soffice");
+    return QFileInfo(debian).isExecutable() ? debian : QString();
+}
+
+// The Pythons that may have the office's bridge, best first: the one chosen in SKEV_UNO_PYTHON
+// alone; otherwise the office's own (its installers bring one), Debian's (python3-uno), then
+// every python3 on the PATH. The script itself tells whether a Python has the bridge.
+QStringList unoPythonCandidates(const QString& soffice)
+{
+    const QString chosen = qEnvironmentVariable("SKEV_UNO_PYTHON");
+    if (!chosen.isEmpty())
+        return {chosen};
+    QStringList found;
+    QStringList seen;
+    auto add = [&](const QString& path) {
+        const QFileInfo info(path);
+        if (!info.isFile() || !info.isExecutable())
+            return;
+        const QString real = info.canonicalFilePath();
+        if (seen.contains(real))
+            return;
+        seen << real;
+        found << path;
+    };
+    add(QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir().filePath(QStringLiteral("python")));
+    add(QStringLiteral("/usr/bin/python3"));
+    const QStringList path = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& dir : path)
+        add(QDir(dir).filePath(QStringLiteral("python3")));
+    return found;
+}
+
+// Runs the steps of one sheet in one office, started for it with its own profile and pipe.
+// Every wait for the office is a busy wait in the event loop, bounded by the time-out; an office
+// that does not answer in time is killed with everything it started, and the steps after it
+// fail at once with the same reason.
 class LibreOfficeSpreadsheet : public Spreadsheet {
 public:
+    explicit LibreOfficeSpreadsheet(int answerTimeoutMs) : timeoutMs_(answerTimeoutMs) {}
+    ~LibreOfficeSpreadsheet() override { stop(); }
+
     bool start(QString* error) override
     {
-        soffice_ = qEnvironmentVariable("SKEV_SOFFICE");
-        if (soffice_.isEmpty())
-            soffice_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        soffice_ = findSoffice();
         if (soffice_.isEmpty()) {
             set(error, QStringLiteral("LibreOffice (soffice) is not installed"));
             return false;
         }
-        python_ = qEnvironmentVariable("SKEV_UNO_PYTHON");
-        if (python_.isEmpty())
-            python_ = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python_.isEmpty()) {
-            set(error, QStringLiteral("no Python for LibreOffice (python3) was found"));
-            return false;
-        }
+        pythons_ = unoPythonCandidates(soffice_);
         return true;
     }
 
     bool openTemplate(const QString& path, QString* error) override
     {
-        template_ = nativePath(path);
-        if (!QFile::exists(template_)) {
+        const QString native = nativePath(path);
+        if (!QFile::exists(native)) {
             set(error, QStringLiteral("the template ") + path + QStringLiteral(" is missing"));
             return false;
         }
-        return true;
+        const QJsonObject open{{QStringLiteral("cmd"), QStringLiteral("open")},
+                               {QStringLiteral("path"), native}};
+        QStringList tried;
+        QString why;
+        for (const QString& python : pythons_) {
+            tried << python;
+            if (!launch(python, error))
+                return false;
+            const Reply r = request(open);
+            if (r.noBridge) {
+                why = r.detail;
+                continue;
+            }
+            if (!r.ok) {
+                set(error, r.fromScript ? withDetail(QStringLiteral("LibreOffice could not open the template"), r.detail)
+                                        : r.detail);
+                return false;
+            }
+            return true;
+        }
+        failure_ = withDetail(QStringLiteral("no Python with the LibreOffice bridge (uno) was found; tried ")
+                                  + (tried.isEmpty() ? QStringLiteral("none") : tried.join(QStringLiteral(", "))),
+                              why);
+        set(error, failure_);
+        return false;
     }
 
     void setCellText(int row, int col, const QString& text) override
@@ -140,94 +154,219 @@ public:
 
     void setPageHeaderFooter(const QString& centerHeader, const QString& centerFooter) override
     {
-        pageText_ = QJsonArray{centerHeader, centerFooter};
+        page_ = QJsonArray{centerHeader, centerFooter};
     }
 
-    bool print(QString*) override
+    bool print(QString* error) override
     {
-        print_ = true;
-        pending_ = true;
-        return true;
+        QJsonObject command{{QStringLiteral("cmd"), QStringLiteral("print")}};
+        const QString pdf = printToPdfFileFor(QStringLiteral("sheet"));
+        QString failed;
+        if (!pdf.isEmpty()) {
+            command.insert(QStringLiteral("pdf"), pdf);
+            failed = QStringLiteral("Unable to write to ") + pdf;
+        } else {
+            const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+            if (printer.isNull()) {
+                set(error, QStringLiteral("No default printer is set up"));
+                return false;
+            }
+            command.insert(QStringLiteral("printer"), printer.printerName());
+            failed = QStringLiteral("LibreOffice could not print on ") + printer.printerName();
+        }
+        return step(command, failed, error);
     }
 
     bool saveAs(const QString& path, QString* error) override
     {
-        saveAs_ = nativePath(path);
-        return run(error);
+        return step({{QStringLiteral("cmd"), QStringLiteral("save")},
+                     {QStringLiteral("path"), nativePath(path)}},
+                    QStringLiteral("LibreOffice could not save the sheet"), error);
     }
 
-    bool close(QString* error) override { return pending_ ? run(error) : true; }
-    void quit() override {}
+    bool close(QString* error) override
+    {
+        return step({{QStringLiteral("cmd"), QStringLiteral("close")}},
+                    QStringLiteral("LibreOffice could not close the sheet"), error);
+    }
+
+    void quit() override { stop(); }
+
+    bool hung() const override { return hung_; }
 
 private:
-    static void set(QString* error, const QString& text)
-    {
-        if (error)
-            *error = text;
-    }
+    struct Reply {
+        bool ok = false;
+        bool fromScript = false;  // the script answered with an error of the office
+        bool noBridge = false;    // this Python has no uno module
+        QString detail;
+    };
 
-    bool run(QString* error)
+    bool running() { return group_ && group_->process().state() != QProcess::NotRunning; }
+
+    bool launch(const QString& python, QString* error)
     {
-        pending_ = false;
-        QTemporaryDir dir;
-        if (!dir.isValid()) {
-            set(error, QStringLiteral("no temporary folder for LibreOffice"));
-            return false;
-        }
-        QJsonObject job{
+        stop();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QFile script(dir_->filePath(QStringLiteral("LibreOfficeSheet.py")));
+        QFile job(dir_->filePath(QStringLiteral("job.json")));
+        QFile source(QStringLiteral(":/platform/LibreOfficeSheet.py"));
+        // Each run has its own pipe and profile: an office left from another run is never
+        // reached by mistake.
+        const QJsonObject settings{
             {QStringLiteral("soffice"), soffice_},
-            {QStringLiteral("profile"),
-             QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString()},
-            {QStringLiteral("pipe"), QStringLiteral("skev%1").arg(QCoreApplication::applicationPid())},
-            {QStringLiteral("template"), template_},
-            {QStringLiteral("cells"), cells_},
-            {QStringLiteral("pageText"), pageText_.isEmpty() ? QJsonValue() : QJsonValue(pageText_)},
-            {QStringLiteral("print"), print_},
-            {QStringLiteral("saveAs"), saveAs_},
+            {QStringLiteral("profile"), dir_->filePath(QStringLiteral("profile"))},
+            {QStringLiteral("pipe"), QStringLiteral("skev_%1_%2_%3")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(++runs_)
+                                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))},
+            {QStringLiteral("officeLog"), dir_->filePath(QStringLiteral("office.log"))},
         };
-        QFile jobFile(dir.filePath(QStringLiteral("job.json")));
-        QFile script(dir.filePath(QStringLiteral("chlsheet.py")));
-        if (!jobFile.open(QIODevice::WriteOnly) || !script.open(QIODevice::WriteOnly)
-            || jobFile.write(QJsonDocument(job).toJson()) < 0 || script.write(kScript) < 0) {
-            set(error, QStringLiteral("cannot write the job for LibreOffice"));
+        if (!dir_->isValid() || !source.open(QIODevice::ReadOnly) || !script.open(QIODevice::WriteOnly)
+            || script.write(source.readAll()) < 0 || !job.open(QIODevice::WriteOnly)
+            || job.write(QJsonDocument(settings).toJson()) < 0) {
+            set(error, QStringLiteral("cannot write the job for LibreOffice in ") + QDir::tempPath());
             return false;
         }
-        jobFile.close();
         script.close();
-        print_ = false;
+        job.close();
 
-        QProcess p;
-        p.start(python_, {script.fileName(), jobFile.fileName()});
-        if (!p.waitForStarted(10000)) {
-            set(error, QStringLiteral("cannot run ") + python_);
-            return false;
-        }
-        if (!p.waitForFinished(kTimeoutMs)) {
-            p.kill();
-            p.waitForFinished(5000);
-            set(error, QStringLiteral("LibreOffice did not finish within %1 seconds")
-                           .arg(kTimeoutMs / 1000));
-            return false;
-        }
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            set(error, p.exitStatus() == QProcess::NormalExit ? exitText(p.exitCode())
-                                                              : QStringLiteral("LibreOffice crashed"));
-            return false;
-        }
+        group_ = std::make_unique<ProcessGroup>();
+        QProcess& p = group_->process();
+        stderr_.clear();
+        QObject::connect(&p, &QProcess::readyReadStandardError, &wait_, [this] {
+            stderr_ += group_->process().readAllStandardError();
+            if (stderr_.size() > 65536)
+                stderr_ = stderr_.right(65536);
+        });
+        QObject::connect(&p, &QProcess::readyReadStandardOutput, &wait_, &BusyWait::wake);
+        QObject::connect(&p, &QProcess::finished, &wait_, &BusyWait::wake);
+        QObject::connect(&p, &QProcess::errorOccurred, &wait_, &BusyWait::wake);
+        group_->start(python, {script.fileName(), job.fileName()});
+        failure_.clear();
         return true;
     }
 
-    QString soffice_, python_, template_, saveAs_;
-    QJsonArray cells_, pageText_;
-    bool print_ = false;
-    bool pending_ = false;
+    // Sends one command with the cells and page texts set since the last one, and waits for
+    // its answer.
+    Reply request(QJsonObject command)
+    {
+        Reply r;
+        if (!running()) {
+            r.detail = failure_.isEmpty() ? QStringLiteral("LibreOffice is not running") : failure_;
+            return r;
+        }
+        if (!cells_.isEmpty())
+            command.insert(QStringLiteral("cells"), cells_);
+        if (!page_.isEmpty())
+            command.insert(QStringLiteral("page"), page_);
+        cells_ = QJsonArray();
+        page_ = QJsonArray();
+        QProcess& p = group_->process();
+        p.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+
+        const WaitEnd end = wait_.until(
+            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, timeoutMs_);
+        if (end == WaitEnd::TimedOut) {
+            hung_ = true;
+            r.detail = giveUp(QStringLiteral("LibreOffice did not answer within %1 seconds and was stopped")
+                                  .arg(timeoutMs_ / 1000.0));
+            return r;
+        }
+        if (end == WaitEnd::WindowClosed) {
+            r.detail = giveUp(QStringLiteral("LibreOffice was stopped: the window was closed"));
+            return r;
+        }
+        if (p.canReadLine()) {
+            const QByteArray line = p.readLine().trimmed();
+            const QJsonObject answer = QJsonDocument::fromJson(line).object();
+            r.ok = answer.value(QStringLiteral("ok")).toBool();
+            r.fromScript = true;
+            r.detail = answer.contains(QStringLiteral("error"))
+                ? answer.value(QStringLiteral("error")).toString()
+                : (r.ok ? QString() : QString::fromUtf8(line));
+            return r;
+        }
+        // The script ended without an answer.
+        stderr_ += p.readAllStandardError();
+        const QString said = lastLine(stderr_);
+        if (p.error() == QProcess::FailedToStart) {
+            r.noBridge = true;
+            r.detail = QStringLiteral("cannot run ") + p.program();
+        } else if (p.exitStatus() == QProcess::CrashExit) {
+            r.detail = withDetail(QStringLiteral("LibreOffice crashed"), said);
+        } else if (p.exitCode() == kExitNoBridge) {
+            r.noBridge = true;
+            r.detail = said;
+        } else if (p.exitCode() == kExitNoAnswer) {
+            r.detail = withDetail(QStringLiteral("LibreOffice did not start"), said);
+        } else {
+            r.detail = withDetail(QStringLiteral("LibreOffice ended with code %1").arg(p.exitCode()), said);
+        }
+        failure_ = r.detail;
+        group_->killAll();
+        return r;
+    }
+
+    bool step(const QJsonObject& command, const QString& failed, QString* error)
+    {
+        const Reply r = request(command);
+        if (!r.ok)
+            set(error, r.fromScript ? withDetail(failed, r.detail) : r.detail);
+        return r.ok;
+    }
+
+    // Kills the office and everything it started; later steps fail with the reason.
+    QString giveUp(const QString& reason)
+    {
+        failure_ = reason;
+        group_->killAll();
+        reap();
+        return reason;
+    }
+
+    void reap()
+    {
+        if (!group_)
+            return;
+        QProcess& p = group_->process();
+        wait_.until([&p] { return p.state() == QProcess::NotRunning; }, kReapMs, false);
+    }
+
+    // Asks the office to quit, kills whatever is left of it, and removes its profile.
+    void stop()
+    {
+        if (!group_)
+            return;
+        if (running()) {
+            QProcess& p = group_->process();
+            p.write(QByteArrayLiteral("{\"cmd\":\"quit\"}\n"));
+            wait_.until([&p] { return p.state() == QProcess::NotRunning; }, kQuitMs);
+        }
+        group_->killAll();
+        reap();
+        group_.reset();
+        dir_.reset();
+    }
+
+    const int timeoutMs_;
+    QString soffice_;
+    QStringList pythons_;
+    QJsonArray cells_, page_;
+    BusyWait wait_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ProcessGroup> group_;
+    QByteArray stderr_;
+    QString failure_;
+    bool hung_ = false;
+    int runs_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet()
+std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet(int answerTimeoutMs)
 {
-    return std::make_unique<LibreOfficeSpreadsheet>();
+    return std::make_unique<LibreOfficeSpreadsheet>(answerTimeoutMs);
 }
 
 }  // namespace skev

@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -11,6 +13,15 @@ namespace skev {
 QString printToPdfFile()
 {
     return qEnvironmentVariable("SKEV_PRINT_TO_PDF");
+}
+
+QString printToPdfFileFor(const QString& what)
+{
+    const QString pdf = printToPdfFile();
+    if (pdf.isEmpty())
+        return pdf;
+    const QFileInfo info(pdf);
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + what + QStringLiteral(".pdf"));
 }
 
 QString printWidgetImage(QWidget* widget, PageOrientation orientation)

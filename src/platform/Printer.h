@@ -20,4 +20,8 @@ QString printWidgetImage(QWidget* widget, PageOrientation orientation);
 // The PDF file prints go to ("" when they go to the printer).
 QString printToPdfFile();
 
+// The PDF file for another kind of print, beside the window's: "<folder>/<name>-<what>.pdf"
+// for SKEV_PRINT_TO_PDF "<folder>/<name>.pdf" ("" when prints go to the printer).
+QString printToPdfFileFor(const QString& what);
+
 }  // namespace skev

@@ -21,10 +21,18 @@ public:
     virtual bool saveAs(const QString& path, QString* error) = 0;  // in the .xls format
     virtual bool close(QString* error) = 0;
     virtual void quit() = 0;
+    // True once the application did not answer in time and had to be stopped.
+    virtual bool hung() const { return false; }
 };
 
-// LibreOffice Calc, run headless in a process of its own for each sheet (with a time-out).
-std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet();
+// How long the office may take to answer one step (its start-up included) before it is stopped.
+constexpr int kSpreadsheetAnswerMs = 120000;
+
+// LibreOffice Calc, run headless for each sheet in a process group of its own, with its own
+// profile, driven through its Python bridge. The window keeps repainting but takes no input
+// while the office works; an office that takes longer than answerTimeoutMs on a step, or is
+// still working when the main window closes, is killed with everything it started.
+std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet(int answerTimeoutMs = kSpreadsheetAnswerMs);
 
 // For tests: remembers every call and the cells, and fails the steps it is told to.
 class RecordingSpreadsheet : public Spreadsheet {

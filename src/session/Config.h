@@ -35,8 +35,8 @@ bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* e
 // A missing file gives "Unable to find cfg file " & path and writes nothing.
 bool SaveConfig(Session& s);
 
-// Stores a counter the program keeps in the configuration (the last DIC/pH bottle, line 19; the
-// last chlorophyll vial, line 21). Only a number is taken: anything else leaves the entry as it
+// Stores a counter the program keeps in the configuration (the last DIC/pH bottle, line 19),
+// trimmed. Only a number is taken: anything else leaves the entry as it
 // was, so an empty line can never shift the lines after it. True when stored.
 bool SetConfigCounter(Session& s, int line, const QString& value);
 

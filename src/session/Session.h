@@ -1,6 +1,7 @@
 #pragma once
 #include "common/TextTable.h"
 #include "grid/SampleLog.h"
+#include "session/ChlSheetOutcome.h"
 #include "session/FormControls.h"
 #include <QDateTime>
 #include <QString>
@@ -132,11 +133,13 @@ struct Session {
     QString LoadMode;
 
     // The chlorophyll writer and its sheet: whether this call replaced the station's file, the
-    // station's sample count, the last sheet's path, and the spreadsheet application to drive
+    // station's sample count, the last sheet's path, what became of the sheet in the last
+    // chlorophyll save (reset as that save starts), and the spreadsheet application to drive
     // (null: the installed one; tests put a recording fake here).
     bool ChlOverwritten = false;
     int ChlVial = 0;
     QString ChlFormPath;
+    ChlSheetOutcome ChlSheet;
     Spreadsheet* spreadsheet = nullptr;
 
     // Set by the main window: the hand-made log form, opened when the crew gives up on a

@@ -2,6 +2,7 @@
 // A small station of cruise 2611 (Proc# 7) for the save sequence tests: three sampled bottles,
 // one PDA sample, the initials row, header boxes and partner columns filled; clock
 // 31-Dec-2026 10:15:30.
+#include "platform/Spreadsheet.h"
 #include "session/Config.h"
 #include "support/SessionFixture.h"
 
@@ -57,6 +58,8 @@ struct Station {
         DeriveConfigValues(s);
         s.Cast3 = "007";
         s.SlogPath = kSlog;
+        // The chlorophyll sheet is the recording stand-in: these tests are about the files.
+        s.spreadsheet = &sheet;
         const QStringList boxes = {"Text1(0)=007", "Text1(9)=42", "Text1(1)=VelaMOR",
                                    "Text1(2)=RV Alder, Crest", "Text1(3)=1",
                                    "Text1(4)=31-Dec-2026", "Text1(5)=09:10:00", "Text1(6)=34.15",
@@ -116,6 +119,7 @@ struct Station {
     test::TempDrives d;
     test::TestSession t;
     Session& s = t.s;
+    RecordingSpreadsheet sheet;
     const QMap<int, Cells> main = {
         {0, {{0, "Nis"}, {1, "Smp"}, {17, "BtlComments"}}},
         {1, {{0, "1"}, {1, "101"}, {2, "500"}, {5, "F1"}, {17, ";deep"}}},

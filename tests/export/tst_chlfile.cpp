@@ -88,10 +88,11 @@ void TestChlFile::writesFileByteForByte()
     QCOMPARE(st.s.ChlVial, 4);
     QVERIFY(!st.s.ChlOverwritten);
     QVERIFY(st.t.prompts.asked().isEmpty());
-    // The configuration was rewritten: next station, and the vial counter from the sheet.
+    // The configuration was rewritten: next station, and the vial counter from the sheet,
+    // with its sign blank.
     const QStringList cfg = QString::fromLatin1(st.d.read(kConfigPath)).split("\r\n");
     QCOMPARE(cfg.value(4), QString("008"));
-    QCOMPARE(cfg.value(20), QString("104"));
+    QCOMPARE(cfg.value(20), QString(" 104"));
 }
 
 void TestChlFile::settingsFileReplacesDefaults()
@@ -122,7 +123,7 @@ void TestChlFile::noSamplesWritesHeaderOnly()
     SaveChlFile(st.s);
     QCOMPARE(st.d.read(kChl), test::crlf(kDefaultHeader + QStringList{"007  0 0.017 2.075"}));
     QVERIFY(st.sheet.calls.contains("saveAs Q:\\2611\\Chl\\2611ChlForm007.xls"));
-    QCOMPARE(QString::fromLatin1(st.d.read(kConfigPath)).split("\r\n").value(20), QString("100"));
+    QCOMPARE(QString::fromLatin1(st.d.read(kConfigPath)).split("\r\n").value(20), QString(" 100"));
 }
 
 void TestChlFile::missingVolumeFileUsesDefault()

@@ -68,7 +68,9 @@ private slots:
     void offlineSavesLocallyWithoutPrinting();
     void spreadsheetUnavailable_data();
     void spreadsheetUnavailable();
-    void failedSaveIsNotReportedAsMade();
+    void failedStep_data();
+    void failedStep();
+    void cancelledFileTriesNoSheet();
     void noLibreOfficeHere();
 };
 
@@ -87,7 +89,7 @@ void TestChlSheet::fillsPrintsAndSaves()
         {{5, 3}, "ROSETTE"},
         {{3, 6}, "ABC"},
         {{3, 7}, QLocale::system().toString(due.date(), QLocale::ShortFormat)},
-        {{3, 8}, QLocale::system().toString(due.time(), QLocale::ShortFormat)},
+        {{3, 8}, "10:30"},  // the short time: hours and minutes
         {{3, 10}, "007"},
         {{5, 10}, "FLUORO-X"},
         {{9, 2}, "A2"}, {{9, 3}, " 1"}, {{9, 4}, "250"}, {{9, 5}, "8"},
@@ -98,7 +100,9 @@ void TestChlSheet::fillsPrintsAndSaves()
     QCOMPARE(x.cells, expected);
     QCOMPARE(st.s.ChlFormPath, kForm);
     QCOMPARE(st.s.grid().text(25, 17), QString("+Chl File+Form"));
-    QCOMPARE(st.cfgLine(21), QString("3"));
+    QCOMPARE(st.cfgLine(21), QString(" 3"));  // a number with its sign blank
+    QVERIFY(st.s.ChlSheet.made());
+    QCOMPARE(st.s.ChlSheet.notice(), QString());
     // The chlorophyll file itself still uses the settings' default for rows without a volume.
     QVERIFY(QString::fromLatin1(st.d.read(kChl)).contains("2  03    0  300 8  "));
 }
@@ -108,8 +112,8 @@ void TestChlSheet::vialNumbering_data()
     QTest::addColumn<int>("second");
     QTest::addColumn<QStringList>("vials");
     QTest::addColumn<QString>("line21");
-    QTest::newRow("replace numbers again") << int(Answer::Yes) << QStringList{" 1", " 2", " 3"} << "3";
-    QTest::newRow("append continues") << int(Answer::No) << QStringList{" 4", " 5", " 6"} << "6";
+    QTest::newRow("replace numbers again") << int(Answer::Yes) << QStringList{" 1", " 2", " 3"} << " 3";
+    QTest::newRow("append continues") << int(Answer::No) << QStringList{" 4", " 5", " 6"} << " 6";
 }
 
 void TestChlSheet::vialNumbering()
@@ -120,7 +124,7 @@ void TestChlSheet::vialNumbering()
     SheetStation st;
     SaveChlFile(st.s);
     QCOMPARE(st.vials(), (QStringList{" 1", " 2", " 3"}));
-    QCOMPARE(st.cfgLine(21), QString("3"));
+    QCOMPARE(st.cfgLine(21), QString(" 3"));
 
     st.sheet.cells.clear();
     st.t.prompts.answer(Answer(second));
@@ -137,7 +141,7 @@ void TestChlSheet::counterTooHighRestarts()
     QCOMPARE(st.t.prompts.texts(),
              QStringList{"The vial count is 32000which is too high, correct the SKEV.cfg. Setting vial to 1."});
     QCOMPARE(st.vials(), (QStringList{" 2", " 3", " 4"}));
-    QCOMPARE(st.cfgLine(21), QString("4"));
+    QCOMPARE(st.cfgLine(21), QString(" 4"));
 
     // A hand-edited counter below the station's count never gives negative vials.
     SheetStation low("1");
@@ -180,33 +184,69 @@ void TestChlSheet::spreadsheetUnavailable()
     // The file is saved, the vials are counted all the same, the crew is told.
     QVERIFY(st.d.exists(kChl));
     QCOMPARE(st.s.grid().text(25, 17), QString("+Chl File"));
-    QCOMPARE(st.cfgLine(21), QString("3"));
-    QCOMPARE(st.s.status(), QString("Chl Form NOT made (cannot %1); Chl file saved")
-                                .arg(failStart ? "start" : "open"));
+    QCOMPARE(st.cfgLine(21), QString(" 3"));
+    const QString reason = failStart ? "cannot start" : "cannot open";
+    QCOMPARE(st.s.status(), "Chl Form NOT made (" + reason + "); Chl file saved");
+    // What the save's own status reads afterwards.
+    QVERIFY(st.s.ChlSheet.failed());
+    QCOMPARE(st.s.ChlSheet.reason, reason);
+    QCOMPARE(st.s.ChlSheet.notice(), "Chl Form NOT made (" + reason + ")");
 }
 
-void TestChlSheet::failedSaveIsNotReportedAsMade()
+void TestChlSheet::failedStep_data()
+{
+    QTest::addColumn<bool>("failPrint");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("mark");
+    // A print that fails is told, and the sheet is saved all the same.
+    QTest::newRow("print") << true << "Chl Form NOT printed (cannot print)"
+                           << "Chl Form NOT printed (cannot print)" << "+Chl File+Form";
+    QTest::newRow("save") << false << "Chl Form NOT made (cannot save); Chl file saved"
+                          << "Chl Form NOT made (cannot save)" << "+Chl File";
+}
+
+void TestChlSheet::failedStep()
+{
+    QFETCH(bool, failPrint);
+    QFETCH(QString, status);
+    QFETCH(QString, notice);
+    QFETCH(QString, mark);
+    SheetStation st;
+    st.sheet.failPrint = failPrint;
+    st.sheet.failSave = !failPrint;
+    SaveChlFile(st.s);
+    QVERIFY(st.sheet.calls.contains("saveAs " + kForm));
+    QVERIFY(st.sheet.calls.contains("close"));
+    QVERIFY(st.sheet.calls.endsWith("quit"));
+    QCOMPARE(st.s.grid().text(25, 17), mark);
+    QCOMPARE(st.s.status(), status);
+    QCOMPARE(st.s.ChlSheet.notice(), notice);
+    QVERIFY(st.t.prompts.asked().isEmpty());
+}
+
+void TestChlSheet::cancelledFileTriesNoSheet()
 {
     SheetStation st;
-    st.sheet.failSave = true;
     SaveChlFile(st.s);
-    QVERIFY(st.sheet.calls.endsWith("quit"));
-    QVERIFY(st.sheet.calls.contains("close"));
-    QCOMPARE(st.s.grid().text(25, 17), QString("+Chl File"));
-    QCOMPARE(st.s.status(), QString("Chl Form NOT made (cannot save); Chl file saved"));
+    QVERIFY(st.s.ChlSheet.made());
+    st.t.prompts.answer(Answer::Cancel);
+    SaveChlFile(st.s);
+    QCOMPARE(st.s.ChlSheet.state, ChlSheetOutcome::State::NotRun);
 }
 
 void TestChlSheet::noLibreOfficeHere()
 {
     if (!qEnvironmentVariable("SKEV_SOFFICE").isEmpty()
-        || !QStandardPaths::findExecutable("soffice").isEmpty())
+        || !QStandardPaths::findExecutable("soffice").isEmpty()
+        || QFileInfo::exists("/usr/lib/libreoffice/program/soffice"))
         QSKIP("LibreOffice is installed on this machine");
     SheetStation st;
     st.s.spreadsheet = nullptr;
     SaveChlFile(st.s);
     QCOMPARE(st.s.status(),
              QString("Chl Form NOT made (LibreOffice (soffice) is not installed); Chl file saved"));
-    QCOMPARE(st.cfgLine(21), QString("3"));
+    QCOMPARE(st.cfgLine(21), QString(" 3"));
 }
 
 QTEST_MAIN(TestChlSheet)

@@ -24,7 +24,7 @@ QString logState(const QByteArray& now, const QByteArray& old, const QByteArray&
 }
 
 enum class Failing { Nothing, Salt, O2Box, StationCsv, StaCst, Printout, ChlFile, Config,
-                     SaltAndStaCst, SaltOverwriteCancelled };
+                     SaltAndStaCst, SaltOverwriteCancelled, ChlForm, SaltAndChlForm };
 
 }  // namespace
 
@@ -192,6 +192,11 @@ void TestSaveFailures::lastStatusNamesWhatWasNotWritten_data()
         << Failing::SaltAndStaCst << "Log saved; NOT saved: salt, StaCst";
     QTest::newRow("salt overwrite cancelled")
         << Failing::SaltOverwriteCancelled << "Log saved; NOT saved: salt";
+    // The chlorophyll sheet is no file of the list, but its failure is never hidden.
+    QTest::newRow("Chl Form")
+        << Failing::ChlForm << kAllSaved + " Chl Form NOT made (cannot save)";
+    QTest::newRow("salt and Chl Form") << Failing::SaltAndChlForm
+                                       << "Log saved; NOT saved: salt Chl Form NOT made (cannot save)";
 }
 
 void TestSaveFailures::lastStatusNamesWhatWasNotWritten()
@@ -238,6 +243,13 @@ void TestSaveFailures::lastStatusNamesWhatWasNotWritten()
     case Failing::SaltOverwriteCancelled:
         st.d.write("Q:\\2611\\salt\\salt007", "an earlier salt file\r\n");
         break;
+    case Failing::SaltAndChlForm:
+        block("Q:\\2611\\salt\\salt007", "C:\\SKEV\\2611salt007");
+        st.sheet.failSave = true;
+        break;
+    case Failing::ChlForm:
+        st.sheet.failSave = true;
+        break;
     }
     // Yes to the save; every later box gets its least-changing answer (Cancel, OK).
     st.answer({Answer::Yes});
@@ -253,6 +265,8 @@ void TestSaveFailures::statusRule()
 {
     QCOMPARE(SaveEndStatus({}), kAllSaved);
     QCOMPARE(SaveEndStatus({"salt", "StaCst"}), QString("Log saved; NOT saved: salt, StaCst"));
+    QCOMPARE(SaveEndStatus({}, "Chl Form NOT printed (no printer)"),
+             kAllSaved + " Chl Form NOT printed (no printer)");
 }
 
 QTEST_MAIN(TestSaveFailures)
