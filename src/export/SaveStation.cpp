@@ -14,6 +14,7 @@
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "session/Session.h"
@@ -227,6 +228,7 @@ void WriteLaboratoryFiles(Session& s)
 
 SaveResult SaveStation(Session& s)
 {
+    PathLookupScope paths;  // the folders are read once for the whole save
     ClearOnExit clearFormOnly{s.SaveFormOnly};
     const bool formOnly = s.SaveFormOnly;
 

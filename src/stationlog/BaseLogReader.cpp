@@ -2,6 +2,7 @@
 
 #include "common/TextFields.h"
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogFile.h"
@@ -74,6 +75,7 @@ void ClearStationData(Session& s)
 
 bool LoadBaseLog(Session& s)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     if (s.Cast3.size() < 3)
         PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
     const QString path = baseLogReadPath(s);
@@ -117,6 +119,7 @@ bool LoadBaseLog(Session& s)
 
 bool LoadBackupLog(Session& s, const QString& path)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     // A log picked by hand replaces whatever station was in the tables, in full.
     s.LogData.clear();
     s.StaInfo.clear();
