@@ -36,8 +36,8 @@ struct Form {
 // Everything the subsystems share: the configuration and what is derived from it, the station
 // keys, the station's tables, the flags that tell how the log on screen was loaded, and the
 // forms. Start-up builds one; every subsystem takes it by reference; tests build a fresh one.
-// Blocks the calling thread for ms milliseconds.
-void sleepMs(int ms);
+// Waits ms milliseconds in the event loop, so the window stays painted and its timers run.
+void waitInEventLoop(int ms);
 
 struct Session {
     Session(Prompts& p, Clock& c) : prompts(p), clock(c) {}
@@ -126,9 +126,9 @@ struct Session {
     // Set by the main window: the hand-made log form, opened when the crew gives up on a
     // missing base log, and the display of a base log just read. Empty means nothing to show.
     std::function<void()> showCreateLog;
-    // The pause of the regenerate-all loop between loading a station and exporting it; tests
-    // put a counter here instead of waiting.
-    std::function<void(int ms)> wait = [](int ms) { sleepMs(ms); };
+    // The pause of the regenerate-all loop between loading a station and exporting it, spent in
+    // the event loop; tests put a counter or a shorter wait here.
+    std::function<void(int ms)> wait = [](int ms) { waitInEventLoop(ms); };
     QString HelpFile;
 
     // Set by the main window: prints an image of it (landscape or portrait, in colour); the
