@@ -75,14 +75,24 @@ bool exists(const QString& nativePath)
 }
 #endif
 
-// The cache of the scope open on this thread, if any.
-thread_local FolderCache* activeCache = nullptr;
+// The scope open on this thread, if any.
+struct OpenScope {
+    bool watched = true;
+    FoundNames found;
+};
+thread_local OpenScope* openScope = nullptr;
 
 // The entry of `folder` that `name` means without regard to case, after the exact name missed.
 std::optional<QString> caseBlindEntry(const QString& folder, const QString& name)
 {
-    if (activeCache)
-        return activeCache->find(folder, name);
+    if (!openScope || openScope->watched) {
+        bool known = false;
+        std::optional<QString> entry = WatchedFolders::instance().find(folder, name, known);
+        if (known)
+            return entry;
+    }
+    if (openScope)
+        return openScope->found.find(folder, name);
     return scanFolderFor(folder, name);
 }
 
@@ -150,11 +160,12 @@ QString nativePath(const QString& programPath)
 #endif
 }
 
-PathLookupScope::PathLookupScope(bool watchFolders)
+PathLookupScope::PathLookupScope(bool watchedFolders)
 {
-    if (activeCache)
-        return;  // an outer scope is open: share what it knows
-    activeCache = new FolderCache(watchFolders);
+    if (openScope)
+        return;  // an outer scope is open: share what it found
+    openScope = new OpenScope;
+    openScope->watched = watchedFolders;
     owner_ = true;
 }
 
@@ -162,8 +173,8 @@ PathLookupScope::~PathLookupScope()
 {
     if (!owner_)
         return;
-    delete activeCache;
-    activeCache = nullptr;
+    delete openScope;
+    openScope = nullptr;
 }
 
 void setDriveMap(const QString& map)

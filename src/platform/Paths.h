@@ -13,14 +13,16 @@ namespace skev {
 // Native absolute paths ("/mnt/cruise/...") keep their form; only the case matching applies.
 QString nativePath(const QString& programPath);
 
-// Keeps what the case-blind look-ups find for as long as it lives: one save or one load opens
-// one. Each folder they go through is then read at most once while nothing changes in it, and
-// nothing created, renamed or removed since is ever hidden (see FolderCache). Scopes opened
-// while one is open on the same thread share it; look-ups on other threads do not see it.
-// watchFolders false treats every folder as a network folder (tests).
+// The folders a case-blind look-up reads are kept, so a folder is not read again for every
+// name in it: folders on this machine's disks for the whole run, kept up to date by the
+// kernel's change notices; and, while a scope is open (one save or one load opens one), the
+// entries found in folders that cannot be watched (a network share), each checked by a stat
+// before it is used again. Nothing made, renamed or removed since is ever hidden. Scopes opened
+// while one is open on the same thread share it; other threads do not see it.
+// watchedFolders false: within the scope no folder counts as watched (tests).
 class PathLookupScope {
 public:
-    explicit PathLookupScope(bool watchFolders = true);
+    explicit PathLookupScope(bool watchedFolders = true);
     ~PathLookupScope();
     PathLookupScope(const PathLookupScope&) = delete;
     PathLookupScope& operator=(const PathLookupScope&) = delete;

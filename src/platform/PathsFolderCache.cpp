@@ -1,6 +1,7 @@
 #include "platform/PathsFolderCache.h"
 
 #include <QFile>
+#include <QMutexLocker>
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
@@ -16,6 +17,11 @@
 namespace skev {
 
 namespace {
+
+QString join(const QString& folder, const QString& name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
 
 #ifndef Q_OS_WIN
 
@@ -45,11 +51,6 @@ bool exists(const QString& nativePath)
 }
 
 #endif
-
-QString join(const QString& folder, const QString& name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
 
 #ifdef Q_OS_LINUX
 // File systems whose changes all pass through this machine's kernel, so a watch sees every one.
@@ -96,9 +97,15 @@ std::optional<QString> scanFolderFor(const QString& folder, const QString& name)
 #endif
 }
 
-FolderCache::FolderCache(bool watchFolders) : watchFolders_(watchFolders) {}
+// ---- WatchedFolders -------------------------------------------------------------------------
 
-FolderCache::~FolderCache()
+WatchedFolders& WatchedFolders::instance()
+{
+    static WatchedFolders folders;
+    return folders;
+}
+
+WatchedFolders::~WatchedFolders()
 {
 #ifdef Q_OS_LINUX
     if (notifier_ >= 0)
@@ -106,108 +113,108 @@ FolderCache::~FolderCache()
 #endif
 }
 
-std::optional<QString> FolderCache::find(const QString& folder, const QString& name)
+std::optional<QString> WatchedFolders::find(const QString& folder, const QString& name, bool& known)
 {
-#ifdef Q_OS_WIN
+    known = false;
+#ifdef Q_OS_LINUX
+    QMutexLocker lock(&mutex_);
+    applyChanges();
+    const Folder* f = listed(folder);
+    if (!f)
+        return std::nullopt;
+    known = true;
+    const auto it = f->names.constFind(name.toCaseFolded());
+    if (it == f->names.constEnd() || it->isEmpty())
+        return std::nullopt;
+    return it->first();
+#else
     Q_UNUSED(folder);
     Q_UNUSED(name);
     return std::nullopt;
-#else
-    applyChanges();
-    Folder& f = listed(folder);
-    const QString key = name.toCaseFolded();
-    if (f.watch >= 0) {
-        // Every change since the listing is in it: what it lacks is not there.
-        const QStringList entries = f.names.value(key);
-        return entries.isEmpty() ? std::nullopt : std::optional<QString>(entries.first());
-    }
-    // Unwatched: a name found before is used while it is still there, anything else is looked
-    // for in the folder itself, so a file made or removed since is never missed.
-    QStringList& entries = f.names[key];
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (exists(join(folder, entries.at(i))))
-            return entries.at(i);
-        entries.removeAt(i--);
-    }
-    const std::optional<QString> found = scanFolderFor(folder, name);
-    if (found)
-        entries.append(*found);
-    return found;
 #endif
 }
 
-FolderCache::Folder& FolderCache::listed(const QString& folder)
-{
-    auto it = folders_.find(folder);
-    if (it != folders_.end())
-        return *it;
-    Folder& f = folders_[folder];
-#ifndef Q_OS_WIN
-    // The watch comes first: a change made while the folder is being read is then reported
-    // too, and applying it again does no harm.
-    if (startWatching(folder, f)) {
-        const bool read = readFolder(folder, [&f](const QString& entry) {
-            QStringList& same = f.names[entry.toCaseFolded()];
-            if (!same.contains(entry))
-                same.append(entry);
-            return true;
-        });
-        if (!read) {
-            forget(f.watch);
-            f.names.clear();
-        }
-    }
-#endif
-    return f;
-}
-
-bool FolderCache::startWatching(const QString& folder, Folder& f)
+// The folder's listing, read now when there is none; null when the folder is not watched.
+WatchedFolders::Folder* WatchedFolders::listed(const QString& folder)
 {
 #ifdef Q_OS_LINUX
-    if (!watchFolders_ || !onLocalDisk(folder))
-        return false;
-    if (notifier_ < 0)
+    struct stat st;
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return nullptr;
+    auto it = folders_.find(folder);
+    if (it != folders_.end()) {
+        if (it->device == quint64(st.st_dev) && it->inode == quint64(st.st_ino))
+            return &*it;
+        // Another folder answers to that name now (moved in, or mounted over): read it afresh.
+        const int watch = watchOf_.value(folder, -1);
+        if (watch >= 0) {
+            ::inotify_rm_watch(notifier_, watch);
+            forget(watch);
+        }
+        unwatchable_.remove(folder);
+    }
+    if (noNotifier_ || unwatchable_.contains(folder))
+        return nullptr;
+    if (!onLocalDisk(folder)) {
+        unwatchable_.insert(folder);
+        return nullptr;
+    }
+    if (notifier_ < 0) {
         notifier_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notifier_ < 0)
-        return false;
+        if (notifier_ < 0) {
+            noNotifier_ = true;
+            return nullptr;
+        }
+    }
+    // The watch comes first: a change made while the folder is being read is then reported
+    // too, and applying it again does no harm.
     const int watch = ::inotify_add_watch(
         notifier_, QFile::encodeName(folder).constData(),
         IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF
             | IN_ONLYDIR);
-    if (watch < 0)
-        return false;
-    // Two spellings of one folder (a link) share a watch; the second keeps no listing of its
-    // own rather than let one of them go stale.
-    if (watched_.contains(watch))
-        return false;
-    f.watch = watch;
-    watched_.insert(watch, folder);
-    return true;
+    // Two spellings of one folder (a link) share a watch; the second is not kept, rather than
+    // let one of them go stale.
+    if (watch < 0 || watches_.contains(watch)) {
+        unwatchable_.insert(folder);
+        return nullptr;
+    }
+    Folder f;
+    f.device = quint64(st.st_dev);
+    f.inode = quint64(st.st_ino);
+    const bool read = readFolder(folder, [&f](const QString& entry) {
+        QStringList& same = f.names[entry.toCaseFolded()];
+        if (!same.contains(entry))
+            same.append(entry);
+        return true;
+    });
+    if (!read) {
+        ::inotify_rm_watch(notifier_, watch);
+        return nullptr;
+    }
+    watches_.insert(watch, folder);
+    watchOf_.insert(folder, watch);
+    return &*folders_.insert(folder, std::move(f));
 #else
     Q_UNUSED(folder);
-    Q_UNUSED(f);
-    return false;
+    return nullptr;
 #endif
 }
 
-void FolderCache::forget(int watch)
+void WatchedFolders::forget(int watch)
 {
-    const QString folder = watched_.take(watch);
+    const QString folder = watches_.take(watch);
     if (folder.isEmpty())
         return;
-    auto it = folders_.find(folder);
-    if (it != folders_.end()) {
-        // Unwatched from now on: its names are checked before use, like a network folder's.
-        it->watch = -1;
-    }
+    watchOf_.remove(folder);
+    folders_.remove(folder);
 }
 
-void FolderCache::applyChanges()
+void WatchedFolders::applyChanges()
 {
 #ifdef Q_OS_LINUX
     if (notifier_ < 0)
         return;
-    alignas(inotify_event) char buffer[8192];
+    alignas(inotify_event) char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(notifier_, buffer, sizeof buffer);
         if (n <= 0) {
@@ -219,21 +226,28 @@ void FolderCache::applyChanges()
             const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + e->len);
             if (e->mask & IN_Q_OVERFLOW) {
-                // Changes were lost: no listing can be trusted to be whole any more.
-                const QList<int> watches = watched_.keys();
-                for (int w : watches)
-                    forget(w);
+                // Notices were lost: no listing is known to be whole any more.
+                for (auto w = watches_.cbegin(); w != watches_.cend(); ++w)
+                    ::inotify_rm_watch(notifier_, w.key());
+                watches_.clear();
+                watchOf_.clear();
+                folders_.clear();
                 continue;
             }
             if (e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                if (!(e->mask & IN_IGNORED))
+                    ::inotify_rm_watch(notifier_, e->wd);
                 forget(e->wd);
                 continue;
             }
-            const auto folder = watched_.constFind(e->wd);
-            if (folder == watched_.constEnd() || e->len == 0)
+            const auto folder = watches_.constFind(e->wd);
+            if (folder == watches_.constEnd() || e->len == 0)
+                continue;
+            const auto f = folders_.find(*folder);
+            if (f == folders_.end())
                 continue;
             const QString entry = QFile::decodeName(e->name);
-            QStringList& same = folders_[*folder].names[entry.toCaseFolded()];
+            QStringList& same = f->names[entry.toCaseFolded()];
             if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
                 if (!same.contains(entry))
                     same.append(entry);
@@ -242,6 +256,28 @@ void FolderCache::applyChanges()
             }
         }
     }
+#endif
+}
+
+// ---- FoundNames -----------------------------------------------------------------------------
+
+std::optional<QString> FoundNames::find(const QString& folder, const QString& name)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+    return std::nullopt;
+#else
+    const QString key = folder + QLatin1Char('/') + name.toCaseFolded();
+    const auto it = found_.constFind(key);
+    if (it != found_.constEnd() && exists(join(folder, *it)))
+        return *it;
+    const std::optional<QString> found = scanFolderFor(folder, name);
+    if (found)
+        found_.insert(key, *found);
+    else
+        found_.remove(key);
+    return found;
 #endif
 }
 

@@ -45,6 +45,7 @@ private slots:
     void mapsAndMatchesCase();
     void changesAfterLookup_data();
     void changesAfterLookup();
+    void folderMovedAwayAndMadeAgain();
     void unmappedLetterAndEnvironment();
     void relativePathUsesCurrentFolder();
     void names_data();
@@ -177,6 +178,21 @@ void TestPaths::changesAfterLookup()
     for (const QString& f : create)
         touch(root + f);
     QTEST(nativePath(programPath).mid(root.size()), "second");
+}
+
+// A folder read once and then moved away is not the folder of that name any more.
+void TestPaths::folderMovedAwayAndMadeAgain()
+{
+    for (Scope scope : kScopes) {
+        test::TempDrives drives;
+        const QString root = drives.root() + '/';
+        touch(root + "Q/Logs/x.txt");
+        const auto opened = open(scope);
+        QCOMPARE(nativePath("Q:\\LOGS\\X.TXT"), root + "Q/Logs/x.txt");
+        QVERIFY(QDir(root + "Q").rename("Logs", "Old"));
+        touch(root + "Q/Logs/X.txt");
+        QVERIFY2(nativePath("Q:\\LOGS\\X.TXT") == root + "Q/Logs/X.txt", scopeName(scope));
+    }
 }
 
 void TestPaths::unmappedLetterAndEnvironment()
