@@ -44,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <list>
 #include <memory>
 
 using namespace skev;
@@ -84,6 +85,16 @@ void untilIdle()
 }
 
 // ---- What a step read and wrote, seen from outside the program ---------------------------
+
+// Files a round made are moved here rather than removed: freeing their inodes would make the
+// file system search past recently freed ones on the next round's creations, a cost the crew's
+// drive, where files stay, does not have.
+void throwAway(const QString& path, const QString& trash)
+{
+    static int n = 0;
+    QDir().mkpath(trash);
+    QFile::rename(path, trash + QStringLiteral("/%1").arg(++n));
+}
 
 struct FileState {
     ino_t inode = 0;
@@ -166,6 +177,7 @@ private:
 // bytes it wrote (an append counts only its new bytes) into new files beside the program's.
 class Floor {
 public:
+    explicit Floor(const QString& trash) : trash_(trash) {}
 
     // Call before the step.
     void before(const QString& root) { states_ = fileStates(root); }
@@ -218,13 +230,14 @@ public:
             }
             const qint64 ns = timer.nsecsElapsed();
             for (const QString& target : targets)
-                QFile::remove(target);
+                throwAway(target, trash_);
             best = best < 0 ? ns : qMin(best, ns);
         }
         return best;
     }
 
 private:
+    QString trash_;
     QHash<QString, FileState> states_;
 };
 
@@ -235,10 +248,10 @@ struct Figures {
     double ratio() const { return median(floor) > 0 ? median(program) / median(floor) : 0; }
 };
 
-void report(const char* what, const Figures& f, double divisor = 1)
+void report(const char* what, const Figures& f)
 {
-    std::printf("  %-34s %9.3f ms   floor %7.3f ms   ratio %5.1f\n", what,
-                median(f.program) / divisor, median(f.floor) / divisor, f.ratio());
+    std::printf("  %-36s %9.3f ms   floor %7.3f ms   ratio %6.1f\n", what, median(f.program),
+                median(f.floor), f.ratio());
 }
 
 // One running program: session, main window and start-up, on drives that exist already.
@@ -271,7 +284,7 @@ QString cast3(int station)
 // one. Station 001 is saved by the program; the others are copies of its files under their
 // own numbers (the sample log's Proc# field set to match).
 struct Cruise {
-    explicit Cruise(int stations) : saved(stations)
+    explicit Cruise(int stations)
     {
         drives.copyDemo();
         qputenv("SKEV_PRINT_TO_PDF", QFile::encodeName(drives.root() + QStringLiteral("/print.pdf")));
@@ -347,7 +360,6 @@ struct Cruise {
     }
 
     test::TempDrives drives;
-    int saved;
 };
 
 // ---- The cases ---------------------------------------------------------------------------
@@ -416,7 +428,7 @@ void startUp(int rounds)
         test::TempDrives drives;
         drives.copyDemo();
         FileWatch watch(drives.root());
-        Floor floor;
+        Floor floor(drives.root() + QStringLiteral("/trash"));
         floor.before(drives.root());
         watch.start();
         const qint64 ns = runStartUpChild("--start-up", drives.root());
@@ -434,116 +446,136 @@ void startUp(int rounds)
     }
     std::printf("start-up (demo cruise, station 001), process start to the window idle\n");
     report("start-up", program);
-    std::printf("  %-34s %9.3f ms   start-up / bare window %.2f (goal at most 1.3)\n",
+    std::printf("  %-36s %9.3f ms   start-up / bare window %.2f (goal at most 1.3)\n",
                 "bare window with a 26 x 18 table", median(bare.program),
                 median(bare.program) > 0 ? median(program.program) / median(bare.program) : 0);
 }
 
-struct CruiseFigures {
-    int stations = 0;
-    Figures next, save, saveFiles, print, regen;
-    int regenStations = 0;
-};
-
-CruiseFigures cruiseCase(int stations, int rounds)
-{
-    CruiseFigures out;
-    out.stations = stations;
-    Cruise cruise(stations);
-    const QString root = cruise.drives.root();
-    FileWatch watch(root);
-    Floor floor;
-    Program p;
-    if (!p.ok) {
-        std::fprintf(stderr, "the cruise of %d stations did not start\n", stations);
-        return out;
+// NEXT, save and regen on one cruise. The cruises of every size stand side by side and take
+// their rounds in turn, so whatever else the machine is doing weighs on all of them alike.
+class CruiseBench {
+public:
+    explicit CruiseBench(int stations)
+        : stations_(stations), cruise_(stations), root_(cruise_.drives.root()), watch_(root_),
+          trash_(root_ + QStringLiteral("/trash")),  // made after the watch: not watched
+          floor_(trash_)
+    {
+        use();
+        program_ = std::make_unique<Program>();
+        Session& s = program_->s;
+        // The printout's share of the save, timed on its own.
+        const auto print = s.printWindow;
+        s.printWindow = [this, print](bool landscape) {
+            QElapsedTimer t;
+            t.start();
+            const QString r = print ? print(landscape) : QString();
+            printNs_ += t.nsecsElapsed();
+            return r;
+        };
+        s.wait = [](int) {};  // regen without its five-second pause
     }
-    Session& s = p.s;
-    QElapsedTimer timer;
-    // The printout's share of the save, timed on its own.
-    qint64 printNs = 0;
-    const auto print = s.printWindow;
-    s.printWindow = [&printNs, print](bool landscape) {
-        QElapsedTimer t;
-        t.start();
-        const QString r = print ? print(landscape) : QString();
-        printNs += t.nsecsElapsed();
-        return r;
-    };
-    const QString pdf = root + QStringLiteral("/print.pdf");
+
+    bool ok() const { return program_->ok; }
+    int stations() const { return stations_; }
+    int regenStations() const { return qMin(stations_, 100); }
+
+    // The drive map and the printer's file are the process's: this cruise's while it works.
+    void use()
+    {
+        setDriveMap(QStringLiteral("C=%1/C;Q=%1/Q").arg(root_));
+        qputenv("SKEV_PRINT_TO_PDF", QFile::encodeName(pdf()));
+    }
 
     // NEXT from the last saved station onto the next one, then its save. The files the save
-    // made are removed after each round, so every round meets the same folders.
-    for (int round = -2; round < rounds; ++round) {
-        p.clock.set(p.clock.now().addSecs(60));
-        s.header().setText(QStringLiteral("Text1(0)"), cast3(stations));
-        s.ProcNum = stations;
-        s.Cast3 = cast3(stations);
+    // made are put aside after each round, so every round meets the same folders.
+    bool nextAndSave(bool record)
+    {
+        use();
+        Session& s = program_->s;
+        program_->clock.set(program_->clock.now().addSecs(60));
+        s.header().setText(QStringLiteral("Text1(0)"), cast3(stations_));
+        s.ProcNum = stations_;
+        s.Cast3 = cast3(stations_);
         s.LogSaved = true;
 
-        floor.before(root);
-        watch.start();
+        QElapsedTimer timer;
+        floor_.before(root_);
+        watch_.start();
         timer.start();
         Command1_Click(s, 1);
         const qint64 nextNs = timer.nsecsElapsed();
-        watch.stop();
-        if (s.Cast3 != cast3(stations + 1) || s.LogSaved) {
-            std::fprintf(stderr, "NEXT did not bring up station %d\n", stations + 1);
-            return out;
+        watch_.stop();
+        if (s.Cast3 != cast3(stations_ + 1) || s.LogSaved) {
+            std::fprintf(stderr, "NEXT did not bring up station %d\n", stations_ + 1);
+            return false;
         }
-        if (round >= 0) {
-            out.next.program << nextNs;
-            out.next.floor << floor.measure(watch);
+        if (record) {
+            next.program << nextNs;
+            next.floor << floor_.measure(watch_);
         }
 
-        floor.before(root);
-        watch.start();
-        printNs = 0;
+        floor_.before(root_);
+        watch_.start();
+        printNs_ = 0;
         timer.restart();
         const SaveResult r = SaveStation(s);
         const qint64 saveNs = timer.nsecsElapsed();
-        watch.stop();
-        if (r != SaveResult::Saved || !QFile::exists(pdf)) {
-            std::fprintf(stderr, "station %d did not save and print\n", stations + 1);
-            return out;
+        watch_.stop();
+        if (r != SaveResult::Saved || !QFile::exists(pdf())) {
+            std::fprintf(stderr, "station %d did not save and print\n", stations_ + 1);
+            return false;
         }
-        if (round >= 0) {
-            const qint64 all = floor.measure(watch);
-            const qint64 pdfOnly = floor.measure(watch, {pdf});
-            out.save.program << saveNs;
-            out.save.floor << all;
-            out.saveFiles.program << saveNs - printNs;
-            out.saveFiles.floor << floor.measure(watch, {}, {pdf});
-            out.print.program << printNs;
-            out.print.floor << pdfOnly;
+        if (record) {
+            save.program << saveNs;
+            save.floor << floor_.measure(watch_);
+            saveFiles.program << saveNs - printNs_;
+            saveFiles.floor << floor_.measure(watch_, {}, {pdf()});
+            print.program << printNs_;
+            print.floor << floor_.measure(watch_, {pdf()});
         }
-        for (const QString& path : watch.created)
-            if (!floor.existedBefore(path))
-                QFile::remove(path);
+        for (const QString& path : watch_.created)
+            if (!floor_.existedBefore(path) && QFile::exists(path))
+                throwAway(path, trash_);
+        return true;
     }
 
-    // Regen of every saved station among 1 to 100, without the wait.
-    s.wait = [](int) {};
-    out.regenStations = qMin(stations, 100);
-    for (int round = -1; round < rounds; ++round) {
-        p.clock.set(p.clock.now().addSecs(60));  // a backup name of its own per round
-        floor.before(root);
-        watch.start();
+    // Regen of every saved station among 1 to 100.
+    bool regenAll(bool record)
+    {
+        use();
+        program_->clock.set(program_->clock.now().addSecs(60));  // a backup name of its own
+        QElapsedTimer timer;
+        floor_.before(root_);
+        watch_.start();
         timer.start();
-        const int exported = RegenStationCsvs(s);
+        const int exported = RegenStationCsvs(program_->s);
         const qint64 ns = timer.nsecsElapsed();
-        watch.stop();
-        if (exported != out.regenStations) {
-            std::fprintf(stderr, "regen exported %d stations of %d\n", exported, out.regenStations);
-            return out;
+        watch_.stop();
+        if (exported != regenStations()) {
+            std::fprintf(stderr, "regen exported %d stations of %d\n", exported, regenStations());
+            return false;
         }
-        if (round >= 0) {
-            out.regen.program << ns;
-            out.regen.floor << floor.measure(watch);
+        if (record) {
+            regen.program << ns / regenStations();
+            regen.floor << floor_.measure(watch_) / regenStations();
         }
+        return true;
     }
-    return out;
-}
+
+    Figures next, save, saveFiles, print, regen;
+
+private:
+    QString pdf() const { return root_ + QStringLiteral("/print.pdf"); }
+
+    int stations_;
+    Cruise cruise_;
+    QString root_;
+    FileWatch watch_;
+    QString trash_;
+    Floor floor_;
+    std::unique_ptr<Program> program_;
+    qint64 printNs_ = 0;
+};
 
 // The extra item: a navigation line holding hundreds of kilobytes of blanks.
 void longBlankLine()
@@ -596,28 +628,45 @@ int main(int argc, char* argv[])
     std::printf("\n");
     startUp(rounds);
 
-    QList<CruiseFigures> all;
+    std::list<CruiseBench> all;  // they stay where they are: the session holds its window's hooks
     for (int stations : sizes) {
-        const CruiseFigures f = cruiseCase(stations, rounds);
-        all << f;
-        std::printf("\n%d stations in the data folders\n", stations);
-        report("NEXT (load and layout)", f.next);
-        report("save", f.save);
-        report("  of it the files", f.saveFiles);
-        report("  of it the printout (PDF)", f.print);
-        std::printf("  %-34s (%d stations)\n", "regen, per station, no wait", f.regenStations);
-        report("", f.regen, qMax(1, f.regenStations));
+        all.emplace_back(stations);
+        if (!all.back().ok()) {
+            std::fprintf(stderr, "the cruise of %d stations did not start\n", stations);
+            return 1;
+        }
+    }
+    for (int round = -2; round < rounds; ++round)  // two rounds to warm up
+        for (CruiseBench& c : all)
+            if (!c.nextAndSave(round >= 0))
+                return 1;
+    for (int round = -1; round < rounds; ++round)
+        for (CruiseBench& c : all)
+            if (!c.regenAll(round >= 0))
+                return 1;
+
+    for (const CruiseBench& c : all) {
+        std::printf("\n%d stations in the data folders\n", c.stations());
+        report("NEXT (load and layout)", c.next);
+        report("save", c.save);
+        report("  of it the files", c.saveFiles);
+        report("  of it the printout (PDF)", c.print);
+        report(qPrintable(QStringLiteral("regen per station (%1 stations)").arg(c.regenStations())),
+               c.regen);
     }
 
     std::printf("\ngoals\n");
-    for (const CruiseFigures& f : all)
-        std::printf("  save / floor at %4d stations: %5.2f, without the printout %5.2f (goal at most 3)\n",
-                    f.stations, f.save.ratio(), f.saveFiles.ratio());
-    if (all.size() > 1 && median(all.first().save.program) > 0) {
-        const double first = median(all.first().save.program);
-        for (const CruiseFigures& f : all.mid(1))
-            std::printf("  save at %d stations / at %d: %.3f (goal at most 1.10)\n", f.stations,
-                        all.first().stations, median(f.save.program) / first);
+    for (const CruiseBench& c : all)
+        std::printf("  save / floor at %4d stations: %6.2f, without the printout %6.2f (goal at most 3)\n",
+                    c.stations(), c.save.ratio(), c.saveFiles.ratio());
+    const CruiseBench& first = all.front();
+    for (const CruiseBench& c : all) {
+        if (&c == &first || median(first.save.program) <= 0)
+            continue;
+        std::printf("  save at %d stations / at %d: %.3f, without the printout %.3f (goal at most 1.10)\n",
+                    c.stations(), first.stations(),
+                    median(c.save.program) / median(first.save.program),
+                    median(c.saveFiles.program) / median(first.saveFiles.program));
     }
     return 0;
 }
