@@ -157,6 +157,7 @@ void mnuHighlights_Click(Session& s)
 
 bool FormLoad(Session& s)
 {
+    PathLookupScope paths;  // the folders are read once for the whole start-up
     FormControls& h = s.header();
     ClearStartFlags(s);
     s.HelpFile = QStringLiteral("SKEV2012.chm>hwindow");

@@ -15,6 +15,7 @@
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "session/ProcBox.h"
@@ -240,6 +241,7 @@ QString SaveEndStatus(const QStringList& notWritten, const QString& sheetNotice)
 
 SaveResult SaveStation(Session& s, const QString& backedUpSlog)
 {
+    PathLookupScope paths;  // the folders are read once for the whole save
     ClearOnExit clearFormOnly{s.SaveFormOnly};
     const bool formOnly = s.SaveFormOnly;
     auto stepDone = [&s](int step) {

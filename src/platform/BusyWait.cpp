@@ -10,8 +10,6 @@
 
 namespace skev {
 
-namespace {
-
 bool isUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -39,8 +37,6 @@ bool isUserInput(QEvent::Type type)
         return false;
     }
 }
-
-}  // namespace
 
 BusyWait::BusyWait() = default;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -7,6 +8,9 @@
 class QEventLoop;
 
 namespace skev {
+
+// True for the crew's own input: keys, the mouse (the title bar's included), shortcuts, drops.
+bool isUserInput(QEvent::Type type);
 
 // How a busy wait ended.
 enum class WaitEnd {

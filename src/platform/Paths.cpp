@@ -1,12 +1,17 @@
 #include "platform/Paths.h"
 
+#include "platform/PathsFolderCache.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QHash>
+#include <QFile>
 #include <QMutex>
 #include <QStringList>
 
 #include <optional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace skev {
 
@@ -62,19 +67,33 @@ QString join(const QString& folder, const QString& name)
     return folder + QLatin1Char('/') + name;
 }
 
-// The entry of `folder` that `name` means: the exact name when it exists, else the first one
-// (in name order, for a stable answer) that differs only in letter case. Empty when none.
-QString matchEntry(const QString& folder, const QString& name)
+#ifndef Q_OS_WIN
+bool exists(const QString& nativePath)
 {
-    if (QFileInfo::exists(join(folder, name)))
-        return name;
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+    struct stat st;
+    return ::stat(QFile::encodeName(nativePath).constData(), &st) == 0;
+}
+#endif
+
+// The scope open on this thread, if any.
+struct OpenScope {
+    bool watched = true;
+    FoundNames found;
+};
+thread_local OpenScope* openScope = nullptr;
+
+// The entry of `folder` that `name` means without regard to case, after the exact name missed.
+std::optional<QString> caseBlindEntry(const QString& folder, const QString& name)
+{
+    if (!openScope || openScope->watched) {
+        bool known = false;
+        std::optional<QString> entry = WatchedFolders::instance().find(folder, name, known);
+        if (known)
             return entry;
     }
-    return QString();
+    if (openScope)
+        return openScope->found.find(folder, name);
+    return scanFolderFor(folder, name);
 }
 
 }  // namespace
@@ -102,24 +121,60 @@ QString nativePath(const QString& programPath)
 
     const bool trailingSlash = rest.endsWith(QLatin1Char('/'));
     const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    auto finish = [trailingSlash](QString p) {
+        if (trailingSlash && !p.endsWith(QLatin1Char('/')))
+            p += QLatin1Char('/');
+        return p;
+    };
 
-    QString result = root;
+    // The spelling as written, and how many of its leading components exist so: most paths
+    // exist exactly and cost one stat; a new file in an existing folder costs two.
+    QStringList prefixes{root};
+    prefixes.reserve(parts.size() + 1);
+    for (const QString& part : parts)
+        prefixes.append(join(prefixes.last(), part));
+    qsizetype exact = parts.size();
+    while (exact > 0 && !exists(prefixes.at(exact)))
+        --exact;
+    if (exact == parts.size())
+        return finish(prefixes.last());
+
+    QString result = prefixes.at(exact);
     bool matching = true;  // once a folder is missing, nothing below it can exist
-    for (const QString& part : parts) {
+    for (qsizetype i = exact; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
         QString name = part;
         if (matching) {
-            const QString found = matchEntry(result, part);
-            if (found.isEmpty())
+            // The component after the exact ones is known to be missing as written.
+            if (i > exact && exists(join(result, part))) {
+                name = part;
+            } else if (const std::optional<QString> found = caseBlindEntry(result, part)) {
+                name = *found;
+            } else {
                 matching = false;
-            else
-                name = found;
+            }
         }
         result = join(result, name);
     }
-    if (trailingSlash && !result.endsWith(QLatin1Char('/')))
-        result += QLatin1Char('/');
-    return result;
+    return finish(result);
 #endif
+}
+
+PathLookupScope::PathLookupScope(bool watchedFolders)
+{
+    if (openScope)
+        return;  // an outer scope is open: share what it found
+    openScope = new OpenScope;
+    openScope->watched = watchedFolders;
+    owner_ = true;
+}
+
+PathLookupScope::~PathLookupScope()
+{
+    if (!owner_)
+        return;
+    delete openScope;
+    openScope = nullptr;
 }
 
 void setDriveMap(const QString& map)

@@ -7,9 +7,29 @@ namespace skev {
 
 // Maps a program path to a native one: the drive letter through SKEV_DRIVES
 // ("C=/home/crew/skev;Q=/mnt/cruise"; an unset letter maps to $HOME/skev/<letter>),
-// "\" to "/", and each component to an existing entry of any letter case.
+// "\" to "/", and each component to an existing entry of any letter case. The path as written
+// is tried first (one stat when it exists); a component missing in that spelling is looked for
+// in its folder without regard to case, the first such entry winning.
 // Native absolute paths ("/mnt/cruise/...") keep their form; only the case matching applies.
 QString nativePath(const QString& programPath);
+
+// The folders a case-blind look-up reads are kept, so a folder is not read again for every
+// name in it: folders on this machine's disks for the whole run, kept up to date by the
+// kernel's change notices; and, while a scope is open (one save or one load opens one), the
+// entries found in folders that cannot be watched (a network share), each checked by a stat
+// before it is used again. Nothing made, renamed or removed since is ever hidden. Scopes opened
+// while one is open on the same thread share it; other threads do not see it.
+// watchedFolders false: within the scope no folder counts as watched (tests).
+class PathLookupScope {
+public:
+    explicit PathLookupScope(bool watchedFolders = true);
+    ~PathLookupScope();
+    PathLookupScope(const PathLookupScope&) = delete;
+    PathLookupScope& operator=(const PathLookupScope&) = delete;
+
+private:
+    bool owner_ = false;
+};
 
 // For tests: replace the drive map (same syntax as SKEV_DRIVES); an empty text reads the
 // environment again.

@@ -1,13 +1,24 @@
 #include "session/Session.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace skev {
 
-void sleepMs(int ms)
+void waitInEventLoop(int ms)
 {
-    if (ms > 0)
+    if (ms <= 0)
+        return;
+    if (!QCoreApplication::instance()) {
+        // No application, so no window and no event loop to keep going.
         QThread::msleep(static_cast<unsigned long>(ms));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QString statusPanel(int panel)

@@ -52,8 +52,8 @@ struct Form {
 // Everything the subsystems share: the configuration and what is derived from it, the station
 // keys, the station's tables, the flags that tell how the log on screen was loaded, and the
 // forms. Start-up builds one; every subsystem takes it by reference; tests build a fresh one.
-// Blocks the calling thread for ms milliseconds.
-void sleepMs(int ms);
+// Waits ms milliseconds in the event loop, so the window stays painted and its timers run.
+void waitInEventLoop(int ms);
 
 struct Session {
     Session(Prompts& p, Clock& c) : prompts(p), clock(c) {}
@@ -148,9 +148,9 @@ struct Session {
     // Set by the main window: before a picked log replaces the station on screen, an unsaved
     // one is offered its save; false when it must stay. Empty: nothing to ask.
     std::function<bool()> saveBeforeChanging;
-    // The pause of the regenerate-all loop between loading a station and exporting it; tests
-    // put a counter here instead of waiting.
-    std::function<void(int ms)> wait = [](int ms) { sleepMs(ms); };
+    // The pause of the regenerate-all loop between loading a station and exporting it, spent in
+    // the event loop; tests put a counter or a shorter wait here.
+    std::function<void(int ms)> wait = [](int ms) { waitInEventLoop(ms); };
     QString HelpFile;
 
     // Tests look at the files on disk as a save leaves them after each of its steps (4 to 8),

@@ -2,6 +2,7 @@
 
 #include "common/TextFields.h"
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogFile.h"
@@ -23,28 +24,20 @@ void reportUnreadable(Session& s, const QString& path)
                   kReadTitle, Buttons::Ok, Icon::Warning);
 }
 
-// Fills LogData and StaInfo from the lines of a base log and returns the marker count.
+// Fills LogData from the lines of a base log and returns the marker count.
 //
-// The first line always goes to the station header parser. Only a first line that begins
-// with a blank is the row-0 line of the cast's header values; any other first line is the
-// station header line the writer puts in front of a new file (it has ",," at characters 5-6
-// and so is never taken as a header either), and the next line is row 0. Taking that header
-// line as row 0 would shift every mark down one row and count one bottle too many.
-int fillFromLines(Session& s, const QStringList& lines, const QString& path, bool resetFlag)
+// Only a first line that begins with a blank is the row-0 line of the cast's header values;
+// any other first line is the station header line the writer puts in front of a new file (it
+// has ",," at characters 5-6 and so is never taken as a header either), and the next line is
+// row 0. Taking that header line as row 0 would shift every mark down one row and count one
+// bottle too many.
+int fillLogRows(Session& s, const QStringList& lines, const QString& path)
 {
-    const QString first = lines.value(0);
-    QString header = first;  // the parser may replace its argument by the events file's line
-    ParseStationHeader(s, header, s.StaInfo);
-
     int row = 0;
-    const bool rowZeroFirst = first.startsWith(QLatin1Char(' '));
-    if (rowZeroFirst) {
-        ParseCsvLine(first, s.LogData, row, s.prompts);
+    if (lines.value(0).startsWith(QLatin1Char(' '))) {
+        ParseCsvLine(lines.at(0), s.LogData, row, s.prompts);
         ++row;
     }
-    if (resetFlag)
-        s.NoAtDepthEvent = false;
-
     const int lastRow = s.LogData.rows() - 1;
     bool truncated = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -62,6 +55,17 @@ int fillFromLines(Session& s, const QStringList& lines, const QString& path, boo
     return qMax(0, row - 1);
 }
 
+// Fills LogData and StaInfo from the lines of a base log and returns the marker count. The
+// first line always goes to the station header parser as well.
+int fillFromLines(Session& s, const QStringList& lines, const QString& path, bool resetFlag)
+{
+    QString header = lines.value(0);  // the parser may replace its argument by the events file's line
+    ParseStationHeader(s, header, s.StaInfo);
+    if (resetFlag)
+        s.NoAtDepthEvent = false;
+    return fillLogRows(s, lines, path);
+}
+
 }  // namespace
 
 void ClearStationData(Session& s)
@@ -74,6 +78,7 @@ void ClearStationData(Session& s)
 
 bool LoadBaseLog(Session& s)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     if (s.Cast3.size() < 3)
         PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
     const QString path = baseLogReadPath(s);
@@ -115,8 +120,23 @@ bool LoadBaseLog(Session& s)
     return true;
 }
 
+bool ReadBaseLogValues(Session& s)
+{
+    PathLookupScope paths;
+    s.LogData.clear();
+    const QString path = baseLogReadPath(s);
+    if (!fileExists(path))
+        return false;
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines || lines->isEmpty())
+        return false;
+    fillLogRows(s, *lines, path);
+    return true;
+}
+
 bool LoadBackupLog(Session& s, const QString& path)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     // A log picked by hand replaces whatever station was in the tables, in full.
     s.LogData.clear();
     s.StaInfo.clear();

@@ -15,6 +15,11 @@ void ClearStationData(Session& s);
 // while CreateLogMode is True a missing log is passed over silently. Returns BaseLogLoaded.
 bool LoadBaseLog(Session& s);
 
+// The values of the current station's base log alone, read into LogData as LoadBaseLog reads
+// them: no question, no flag, StaInfo and BottleCount untouched. A missing or unreadable log
+// leaves LogData empty and gives false.
+bool ReadBaseLogValues(Session& s);
+
 // Reads a base log the crew picked into LogData and StaInfo, the marker count into
 // BottleCount. A missing or unreadable file is reported with its path. Returns BaseLogLoaded.
 bool LoadBackupLog(Session& s, const QString& path);

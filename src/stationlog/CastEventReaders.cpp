@@ -14,8 +14,6 @@ namespace skev {
 
 namespace {
 
-const QString kDateTimeFormat = QStringLiteral("dd-MMM-yyyy HH:mm:ss");
-
 std::optional<QStringList> readOrReport(Session& session, const QString& path)
 {
     std::optional<QStringList> lines = readLines(path);
@@ -63,10 +61,7 @@ QString timeText(const QDateTime& dt)
 // Local date-time text to the UTC instant, with the program's rounding to the minute.
 QDateTime localToUtc(const QString& local, double seconds)
 {
-    QString utc;
-    int minute = 0;
-    ConvertPstToUtc(local, utc, minute, seconds);
-    return ParseCtdDateTime(utc);
+    return PstToUtc(ParseDateTimeText(local), seconds);
 }
 
 void setEventRow(Session& session, int row, const QString& local, const QDateTime& utc,
@@ -109,28 +104,17 @@ QString ProdoPath(const Session& session)
 
 QDateTime ParseCtdDateTime(const QString& text)
 {
-    const QString formatted = ReformatCtdDateTime(text);
-    if (formatted.isEmpty())
-        return QDateTime();
-    QDateTime dt = QLocale::c().toDateTime(formatted, kDateTimeFormat);
-    dt.setTimeSpec(Qt::UTC);
-    return dt;
+    return ParseDateTimeText(text);
 }
 
 QString FormatCtdDateTime(const QDateTime& dateTime)
 {
-    return dateTime.isValid() ? QLocale::c().toString(dateTime, kDateTimeFormat) : QString();
+    return FormatDateTimeText(dateTime);
 }
 
 QString ReformatCtdDateTime(const QString& text)
 {
-    // The time conversion reads every form the CTD software writes and rewrites its source
-    // in the program's form; that rewrite is the reformatting wanted here.
-    QString source = text;
-    QString shifted;
-    int minute = 0;
-    ConvertUtcToPst(shifted, source, minute, 0);
-    return shifted.isEmpty() ? QString() : source;
+    return FormatDateTimeText(ParseDateTimeText(text));
 }
 
 bool ReadHdrFile(Session& session, QString& path)
@@ -242,8 +226,10 @@ bool ReadMrkCastEvents(Session& session, QString& mrkPath, const QString& navPat
         const QString number = markNumberText(line);
         if (number.isEmpty())
             continue;  // 0, above 24 or no number: no bottle of this cast
-        session.UploadTime = ReformatCtdDateTime(line.right(20));
-        session.EventDate = localToUtc(session.UploadTime, 2);
+        // The mark's time is read once; its UTC twin is worked out from the value.
+        const QDateTime markTime = ParseDateTimeText(line.right(20));
+        session.UploadTime = FormatDateTimeText(markTime);
+        session.EventDate = PstToUtc(markTime, 2);
         // The first mark stands for the cast at depth when nothing else did; every later mark
         // moves the end of the cast, whatever its number of digits.
         const int row = session.CastEvents.at(2, 1).isEmpty() && number == QLatin1String("1")

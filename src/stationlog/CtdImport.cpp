@@ -1,6 +1,7 @@
 #include "stationlog/CtdImport.h"
 
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
@@ -102,6 +103,7 @@ bool WriteBaseLog(Session& session, const QString& base)
 
 void BuildBaseLog(Session& session)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     session.ImportTable.clear();
 
     const QString base = CtdBasePath(session);

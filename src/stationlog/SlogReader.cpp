@@ -6,6 +6,7 @@
 #include "grid/GridKeys.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogReader.h"
@@ -158,6 +159,7 @@ namespace {
 // left by an earlier command must not turn it into a merge or an unsaved log.
 bool readSavedLogAtSlogPath(Session& s)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     if (fileExists(s.SlogPath)) {
         s.SlogFound = true;
     } else {
@@ -187,6 +189,7 @@ bool LoadStartSlog(Session& s)
 
 bool LoadSlogFile(Session& s, const QString& path)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     if (!fileExists(path)) {
         reportNotFound(s, path);
         return false;
@@ -197,6 +200,7 @@ bool LoadSlogFile(Session& s, const QString& path)
 
 bool ReadSlogFile(Session& s, TextTable& table, const QString& path)
 {
+    PathLookupScope paths;  // the folders are read once for the whole load
     s.BottleCount = 0;
     const std::optional<QStringList> lines = readLines(path);
     bool anyText = false;

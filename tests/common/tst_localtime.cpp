@@ -18,6 +18,8 @@ private slots:
     void toLocal();
     void unparsable_data();
     void unparsable();
+    void longBlankRuns_data();
+    void longBlankRuns();
 };
 
 void TestLocalTime::initTestCase()
@@ -59,6 +61,16 @@ void TestLocalTime::toUtc_data()
                                        << 20;
     QTest::newRow("date and time boxes, no seconds")
         << "05-Mar-2018 17:20" << 0.0 << "06-Mar-2018 01:20:00" << 20;
+    QTest::newRow("two-digit year") << "05 Mar 18 17:20:10" << 0.0 << "06-Mar-2018 01:20:10" << 20;
+    QTest::newRow("month written out, comma")
+        << "Mar. 5, 2018 17:20:10.75" << 0.0 << "06-Mar-2018 01:20:10" << 20;
+    QTest::newRow("numeric, T between") << "2018-03-05T17:20:10" << 0.0 << "06-Mar-2018 01:20:10"
+                                        << 20;
+    QTest::newRow("month first with slashes")
+        << "03/05/2018 17:20" << 0.0 << "06-Mar-2018 01:20:00" << 20;
+    QTest::newRow("date only is midnight") << "05-Mar-2018" << 0.0 << "05-Mar-2018 08:00:00" << 0;
+    QTest::newRow("blanks and a tab before the time")
+        << "05-Mar-2018 \t  17:20:10" << 0.0 << "06-Mar-2018 01:20:10" << 20;
 }
 
 void TestLocalTime::toUtc()
@@ -110,6 +122,12 @@ void TestLocalTime::unparsable_data()
     QTest::newRow("no such month") << "05-Xyz-2018 10:00:00";
     QTest::newRow("hour 25") << "05-Mar-2018 25:00:00";
     QTest::newRow("trailing rubbish") << "05-Mar-2018 10:00:00 x";
+    QTest::newRow("three-digit day") << "105-Mar-2018 10:00:00";
+    QTest::newRow("month word too long") << "05-Septembers-2018";
+    QTest::newRow("three-digit year") << "05-Mar-201";
+    QTest::newRow("seconds without minutes") << "05-Mar-2018 10:00.5";
+    QTest::newRow("date and time on two lines") << "05-Mar\n2018 10:00:00";
+    QTest::newRow("no separator before the time") << "05-Mar-201810:00:00";
 }
 
 void TestLocalTime::unparsable()
@@ -128,6 +146,31 @@ void TestLocalTime::unparsable()
     QCOMPARE(result, QString());
     QCOMPARE(minute, 0);
     QCOMPARE(utc, source);  // nothing to rewrite it from: the text stays as it was
+}
+
+// A navigation or header line padded with hundreds of kilobytes of blanks reads as its short
+// form does; a blank run inside the text longer than any CTD line makes it no date-time.
+void TestLocalTime::longBlankRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("utc");
+
+    const QString run(400 * 1024, QLatin1Char(' '));
+    QTest::newRow("blanks after") << "Mar 05 2018 17:20:10" + run << "06-Mar-2018 01:20:10";
+    QTest::newRow("blanks before") << run + "05-Mar-2018 17:20:10" << "06-Mar-2018 01:20:10";
+    QTest::newRow("only blanks") << run << "";
+    QTest::newRow("blanks then rubbish") << "Mar 05 2018" + run + "x" << "";
+    QTest::newRow("rubbish, blanks, a time") << "x" + run + " 17:20:10" << "";
+    QTest::newRow("date, blanks, time") << "05-Mar-2018" + run + "17:20:10" << "";
+}
+
+void TestLocalTime::longBlankRuns()
+{
+    QFETCH(QString, text);
+    QString result = QStringLiteral("stale");
+    int minute = -1;
+    ConvertPstToUtc(text, result, minute, 0.0);
+    QTEST(result, "utc");
 }
 
 QTEST_APPLESS_MAIN(TestLocalTime)

@@ -351,7 +351,8 @@ private slots:
         QVERIFY(casts.value(1).contains("  003  "));
         QVERIFY(casts.value(2).contains("  007  "));
         QCOMPARE(s.Cast3, "007");
-        QCOMPARE(s.status(), kSaved);
+        // Neither station has a base log: their temperatures and salinities are the grid's.
+        QCOMPARE(s.status(), "2 of 2 stations had no base log: their T and S are the grid's");
     }
 
     // The menus reach the commands: "Save CSVs Only" writes on the data path even offline.

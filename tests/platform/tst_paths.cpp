@@ -5,7 +5,37 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace skev;
+
+namespace {
+
+// A look-up answers the same without a scope, in a scope that watches its folders and in one
+// that treats them as a network share's.
+enum class Scope { None, Watched, Unwatched };
+const Scope kScopes[] = {Scope::None, Scope::Watched, Scope::Unwatched};
+
+std::unique_ptr<PathLookupScope> open(Scope scope)
+{
+    if (scope == Scope::None)
+        return nullptr;
+    return std::make_unique<PathLookupScope>(scope == Scope::Watched);
+}
+
+const char* scopeName(Scope scope)
+{
+    return scope == Scope::None ? "no scope" : scope == Scope::Watched ? "watched" : "unwatched";
+}
+
+void touch(const QString& nativeFile)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(nativeFile).path()));
+    QFile file(nativeFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
 
 class TestPaths : public QObject {
     Q_OBJECT
@@ -13,7 +43,9 @@ class TestPaths : public QObject {
 private slots:
     void mapsAndMatchesCase_data();
     void mapsAndMatchesCase();
-    void findsFileCreatedAfterLookup();
+    void changesAfterLookup_data();
+    void changesAfterLookup();
+    void folderMovedAwayAndMadeAgain();
     void unmappedLetterAndEnvironment();
     void relativePathUsesCurrentFolder();
     void names_data();
@@ -52,6 +84,14 @@ void TestPaths::mapsAndMatchesCase_data()
         << "Q/1802/LOGS/1802007.Log";
     QTest::newRow("native absolute with backslashes")
         << QStringList{"Q/1802/LOGS/"} << "<root>/Q/1802\\logs\\" << "Q/1802/LOGS/";
+    QTest::newRow("folder in another case, file exact")
+        << QStringList{"Q/2611/csv/2611BTL.csv"} << "Q:\\2611\\CSV\\2611BTL.csv"
+        << "Q/2611/csv/2611BTL.csv";
+    QTest::newRow("new file in an existing folder")
+        << QStringList{"Q/2611/csv/2611001.csv"} << "Q:\\2611\\csv\\2611002.csv"
+        << "Q/2611/csv/2611002.csv";
+    QTest::newRow("a folder of that name in another case")
+        << QStringList{"Q/d/Sub/"} << "Q:\\d\\SUB" << "Q/d/Sub";
 }
 
 void TestPaths::mapsAndMatchesCase()
@@ -72,17 +112,87 @@ void TestPaths::mapsAndMatchesCase()
         }
     }
     programPath.replace("<root>", drives.root());
-    QCOMPARE(nativePath(programPath), drives.root() + '/' + expected);
+    for (Scope scope : kScopes) {
+        const auto opened = open(scope);
+        // Twice: the second answer comes from what the scope kept.
+        QVERIFY2(nativePath(programPath) == drives.root() + '/' + expected, scopeName(scope));
+        QVERIFY2(nativePath(programPath) == drives.root() + '/' + expected, scopeName(scope));
+    }
 }
 
-void TestPaths::findsFileCreatedAfterLookup()
+// Files made, renamed or removed by anyone after a look-up are seen by the next one, inside a
+// scope as well as without: what a scope keeps never hides a change.
+void TestPaths::changesAfterLookup_data()
 {
+    QTest::addColumn<int>("scope");
+    QTest::addColumn<QStringList>("before");  // files there at the first look-up
+    QTest::addColumn<QString>("programPath");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("remove");  // then these go
+    QTest::addColumn<QStringList>("create");  // and these come
+    QTest::addColumn<QString>("second");
+
+    for (Scope scope : kScopes) {
+        const QString tag = QString::fromLatin1(scopeName(scope)) + ": ";
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(tag + QLatin1String(name))) << int(scope);
+        };
+        row("made in another case after a miss")
+            << QStringList{"Q/old.txt"} << "Q:\\NEW.log" << "Q/NEW.log" << QStringList{}
+            << QStringList{"Q/new.LOG"} << "Q/new.LOG";
+        row("made as written after a miss")
+            << QStringList{"Q/old.txt"} << "Q:\\NEW.log" << "Q/NEW.log" << QStringList{}
+            << QStringList{"Q/NEW.log"} << "Q/NEW.log";
+        row("folder and file made after a miss")
+            << QStringList{"Q/old.txt"} << "Q:\\Sub\\X.TXT" << "Q/Sub/X.TXT" << QStringList{}
+            << QStringList{"Q/sub/x.txt"} << "Q/sub/x.txt";
+        row("renamed to another case after a hit")
+            << QStringList{"Q/d/old.Log"} << "Q:\\d\\OLD.LOG" << "Q/d/old.Log"
+            << QStringList{"Q/d/old.Log"} << QStringList{"Q/d/OLD.log"} << "Q/d/OLD.log";
+        row("removed after a hit")
+            << QStringList{"Q/d/old.Log"} << "Q:\\d\\OLD.LOG" << "Q/d/old.Log"
+            << QStringList{"Q/d/old.Log"} << QStringList{} << "Q/d/OLD.LOG";
+        row("folder renamed after a hit")
+            << QStringList{"Q/Logs/a.log"} << "Q:\\LOGS\\a.log" << "Q/Logs/a.log"
+            << QStringList{"Q/Logs/a.log", "Q/Logs"} << QStringList{"Q/logS/a.log"}
+            << "Q/logS/a.log";
+    }
+}
+
+void TestPaths::changesAfterLookup()
+{
+    QFETCH(int, scope);
+    QFETCH(QStringList, before);
+    QFETCH(QString, programPath);
+    QFETCH(QStringList, remove);
+    QFETCH(QStringList, create);
+
     test::TempDrives drives;
-    QCOMPARE(nativePath("Q:\\NEW.log"), drives.root() + "/Q/NEW.log");
-    QFile file(drives.root() + "/Q/new.LOG");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QCOMPARE(nativePath("Q:\\NEW.log"), drives.root() + "/Q/new.LOG");
+    const QString root = drives.root() + '/';
+    for (const QString& f : before)
+        touch(root + f);
+    const auto opened = open(Scope(scope));
+    QTEST(nativePath(programPath).mid(root.size()), "first");
+    for (const QString& f : remove)
+        QVERIFY(QFileInfo(root + f).isDir() ? QDir().rmdir(root + f) : QFile::remove(root + f));
+    for (const QString& f : create)
+        touch(root + f);
+    QTEST(nativePath(programPath).mid(root.size()), "second");
+}
+
+// A folder read once and then moved away is not the folder of that name any more.
+void TestPaths::folderMovedAwayAndMadeAgain()
+{
+    for (Scope scope : kScopes) {
+        test::TempDrives drives;
+        const QString root = drives.root() + '/';
+        touch(root + "Q/Logs/x.txt");
+        const auto opened = open(scope);
+        QCOMPARE(nativePath("Q:\\LOGS\\X.TXT"), root + "Q/Logs/x.txt");
+        QVERIFY(QDir(root + "Q").rename("Logs", "Old"));
+        touch(root + "Q/Logs/X.txt");
+        QVERIFY2(nativePath("Q:\\LOGS\\X.TXT") == root + "Q/Logs/X.txt", scopeName(scope));
+    }
 }
 
 void TestPaths::unmappedLetterAndEnvironment()
