@@ -194,7 +194,7 @@ bool SaveAllowsLeaving(SaveResult r)
 
 void SyncStationKey(Session& s)
 {
-    const double proc = numericValue(s.header().text(QStringLiteral("Text1(0)")));
+    const double proc = numericValue(s.header().text(ctl::ProcNumBox));
     if (numericValue(s.Cast3) != proc)
         s.Cast3 = formatNumber(proc, QStringLiteral("000"));
 }

@@ -82,7 +82,7 @@ void FormControls::selectOption(const QString& group, int index, int count)
 void FormControls::restore(const States& states)
 {
     for (auto it = states.begin(); it != states.end(); ++it) {
-        if (it.key() == QLatin1String("Form"))
+        if (it.key() == ctl::FormShown)
             continue;
         ControlState& c = controls_[it.key()];
         if (c == it.value())

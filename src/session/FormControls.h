@@ -1,4 +1,6 @@
 #pragma once
+#include "session/ControlNames.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>

@@ -45,7 +45,7 @@ struct Form {
     void setShown(bool on)
     {
         visible = on;
-        controls.setVisible(QStringLiteral("Form"), on);
+        controls.setVisible(ctl::FormShown, on);
     }
 };
 

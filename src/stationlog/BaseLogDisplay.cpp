@@ -102,7 +102,7 @@ void LayOutFullCast(Session& s, int count)
     SampleLog& g = s.grid();
     SampleLog& partner = s.frmNIVO.SampleLog;
     FormControls& h = s.header();
-    const bool twelve = h.isChecked(QStringLiteral("mnuBtl12"));
+    const bool twelve = h.isChecked(ctl::Btl12Item);
 
     if (twelve) {
         LayOutTwelveBottleSalts(s, count);
@@ -127,9 +127,9 @@ void LayOutFullCast(Session& s, int count)
     }
 
     // The flasks go by the bottles' sample numbers and depths, so they come once those stand.
-    AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
+    AssignO2Flasks(s, h.text(ctl::O2CaseCombo));
 
-    const QString type = h.text(QStringLiteral("Combo1(2)"));
+    const QString type = h.text(ctl::CastTypeCombo);
     if (!twelve && !upper(s.LogData.at(0, 11)).contains(QLatin1String("OOS"))
         && type != QLatin1String("SCOOS") && type != QLatin1String("SCCOOS")) {
         for (int r = 1; r <= count; ++r) {
@@ -160,7 +160,7 @@ void LayOutAncillaryCast(Session& s, int count)
         g.setText(r, ColNuts, rowNumber(r));
         g.setText(r, ColChl, rowNumber(r));
     }
-    if (!s.header().text(QStringLiteral("Combo1(2)")).contains(QLatin1String("SC")) && count > 1)
+    if (!s.header().text(ctl::CastTypeCombo).contains(QLatin1String("SC")) && count > 1)
         g.setText(count - 1, ColPhyto, rowNumber(count - 1));
     for (int r = 1; r <= count; ++r)
         g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
@@ -175,13 +175,13 @@ void FillHeaderBoxes(Session& s)
     FormControls* forms[] = {&s.header(), &s.frmNIVO.controls};
     if (fromEvent) {
         for (FormControls* f : forms) {
-            f->setText(QStringLiteral("Text1(4)"), s.StaInfo[7]);
-            f->setText(QStringLiteral("Text1(5)"), s.StaInfo[8]);
-            f->setText(QStringLiteral("Text1(6)"), s.StaInfo[9]);
-            f->setText(QStringLiteral("Text1(7)"), s.StaInfo[10]);
-            f->setText(QStringLiteral("Combo1(0)"), s.StaInfo[3]);
-            f->setText(QStringLiteral("Combo1(1)"), s.StaInfo[4]);
-            f->setText(QStringLiteral("Text1(9)"), s.StaInfo[2]);
+            f->setText(ctl::DateBox, s.StaInfo[7]);
+            f->setText(ctl::TimeBox, s.StaInfo[8]);
+            f->setText(ctl::LatBox, s.StaInfo[9]);
+            f->setText(ctl::LonBox, s.StaInfo[10]);
+            f->setText(ctl::LineCombo, s.StaInfo[3]);
+            f->setText(ctl::StaCombo, s.StaInfo[4]);
+            f->setText(ctl::EventNumBox, s.StaInfo[2]);
         }
         return;
     }
@@ -189,13 +189,13 @@ void FillHeaderBoxes(Session& s)
     const QString station = s.LogData.at(0, 8);
     const int blank = int(station.indexOf(QLatin1Char(' ')));
     for (FormControls* f : forms) {
-        f->setText(QStringLiteral("Text1(4)"), mark.left(11));
-        f->setText(QStringLiteral("Text1(5)"), mark.right(8));
-        f->setText(QStringLiteral("Text1(6)"), shown(s.LogData.at(1, 2), QStringLiteral("#0.000")));
-        f->setText(QStringLiteral("Text1(7)"), shown(s.LogData.at(1, 3), QStringLiteral("#0.000")));
-        f->setText(QStringLiteral("Text1(9)"), QString());
-        f->setText(QStringLiteral("Combo1(0)"), station.left(4));
-        f->setText(QStringLiteral("Combo1(1)"), blank < 0 ? QString() : station.mid(blank + 1));
+        f->setText(ctl::DateBox, mark.left(11));
+        f->setText(ctl::TimeBox, mark.right(8));
+        f->setText(ctl::LatBox, shown(s.LogData.at(1, 2), QStringLiteral("#0.000")));
+        f->setText(ctl::LonBox, shown(s.LogData.at(1, 3), QStringLiteral("#0.000")));
+        f->setText(ctl::EventNumBox, QString());
+        f->setText(ctl::LineCombo, station.left(4));
+        f->setText(ctl::StaCombo, blank < 0 ? QString() : station.mid(blank + 1));
     }
     s.prompts.message(QStringLiteral("No CTDATDEPTH event found; make entries for all CTD events "
                                      "(using EventLog) and enter the event# manually."));
@@ -211,11 +211,11 @@ void ShowBaseLog(Session& s, int& count)
 
     const QString type = castTypeOf(s);
     if (!type.isEmpty()) {
-        h.setText(QStringLiteral("Combo1(2)"), type);
-        s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), type);
+        h.setText(ctl::CastTypeCombo, type);
+        s.frmNIVO.controls.setText(ctl::CastTypeCombo, type);
     }
 
-    if (h.text(QStringLiteral("Combo1(2)")) != QLatin1String("ANCILL"))
+    if (h.text(ctl::CastTypeCombo) != QLatin1String("ANCILL"))
         LayOutFullCast(s, count);
     else
         LayOutAncillaryCast(s, count);
@@ -223,7 +223,7 @@ void ShowBaseLog(Session& s, int& count)
     s.NBottles = count;
     FillHeaderBoxes(s);
     g.setCurrent(1, ColFlask);
-    s.frmNIVO.controls.setText(QStringLiteral("Text1(0)"), h.text(QStringLiteral("Text1(0)")));
+    s.frmNIVO.controls.setText(ctl::ProcNumBox, h.text(ctl::ProcNumBox));
 
     for (int r = count + 1; r <= kMaxBottles; ++r)
         for (int c = 1; c < kSampleCols; ++c)
