@@ -67,7 +67,8 @@ void WireNavigation(SampFormWindow& window, Session& s)
         box->installEventFilter(new LostFocusFilter(s, i, box));
     }
     QObject::connect(&s.header(), &FormControls::userEdited, w, [&s](const QString& name) {
-        if (name.startsWith(ctl::HeaderTexts + QLatin1Char('(')) || name.startsWith(ctl::HeaderCombos + QLatin1Char('(')))
+        if (name.startsWith(ctl::HeaderTexts + QLatin1Char('('))
+            || name.startsWith(ctl::HeaderCombos + QLatin1Char('(')))
             s.LogSaved = false;
     });
 }

@@ -22,7 +22,8 @@ void SetSampFormDesign(Session& s)
 
     h.setChecked(ctl::HighlightsItem, true);
     h.setChecked(ctl::PrintPortraitItem, true);
-    for (const QString* hidden : {&ctl::GrayscaleItem, &ctl::ExportPdaItem, &ctl::HalkCommand, &ctl::ChlFormMenu})
+    for (const QString* hidden :
+         {&ctl::GrayscaleItem, &ctl::ExportPdaItem, &ctl::HalkCommand, &ctl::ChlFormMenu})
         h.setVisible(*hidden, false);
     for (const QString* disabled : {&ctl::GrayscaleItem, &ctl::ChlFormMenu, &ctl::LoadChlFormItem,
                                     &ctl::PrintChlFormItem, &ctl::CloseChlFormItem})

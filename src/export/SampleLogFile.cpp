@@ -120,10 +120,11 @@ QString SampleLogHeaderRecord(const Session& s)
     const bool sccoos = n.isChecked(ctl::nivo::SccoosOption);
     const bool prpoosYes = n.isChecked(ctl::nivo::PrpoosYesOption);
     const QStringList fields = {
-        box(s, ctl::ProcNumBox), box(s, ctl::EventNumBox), box(s, ctl::ExpeditionBox), box(s, ctl::VesselBox),
-        box(s, ctl::LegBox), box(s, ctl::DateBox), box(s, ctl::TimeBox), box(s, ctl::LatBox),
-        box(s, ctl::LonBox), box(s, ctl::LineCombo), box(s, ctl::StaCombo), box(s, ctl::CastTypeCombo),
-        box(s, ctl::TypeCombo), box(s, ctl::O2CaseCombo), box(s, ctl::SaltCaseCombo), box(s, ctl::NutRackCombo),
+        box(s, ctl::ProcNumBox), box(s, ctl::EventNumBox), box(s, ctl::ExpeditionBox),
+        box(s, ctl::VesselBox), box(s, ctl::LegBox), box(s, ctl::DateBox), box(s, ctl::TimeBox),
+        box(s, ctl::LatBox), box(s, ctl::LonBox), box(s, ctl::LineCombo), box(s, ctl::StaCombo),
+        box(s, ctl::CastTypeCombo), box(s, ctl::TypeCombo), box(s, ctl::O2CaseCombo),
+        box(s, ctl::SaltCaseCombo), box(s, ctl::NutRackCombo),
         partner(s, ctl::nivo::ChlMaxBox),
         // The saved log keeps the cast type letter and the SCCOOS cast count apart.
         NivoCastTypeCode(s).left(1),
@@ -131,7 +132,8 @@ QString SampleLogHeaderRecord(const Session& s)
         NivoTocCode(s),
         NivoPrpoosCode(s, false),
         prpoosYes ? partner(s, ctl::nivo::PrpoosEventBox) : QString(),
-        partner(s, ctl::nivo::SccoosStatusCombo), partner(s, ctl::nivo::LopcStatusCombo), partner(s, ctl::nivo::StationTypeCombo)};
+        partner(s, ctl::nivo::SccoosStatusCombo), partner(s, ctl::nivo::LopcStatusCombo),
+        partner(s, ctl::nivo::StationTypeCombo)};
     QStringList out;
     for (const QString& f : fields)
         out << csvField(f);

@@ -5,7 +5,8 @@
 // Code names a control through these constants, never by a string of its own: a misspelt
 // constant does not compile, where a misspelt string would quietly make a new control.
 // A family base ("Text1") with indexed() gives the members of a control array.
-// References to these (not copies) keep them safe to use from other files' static data.
+// Other files' static data takes these by reference or pointer, never by copy: a copy made
+// while the program starts could run before the constant it copies is made.
 namespace skev::ctl {
 
 // Every form.
