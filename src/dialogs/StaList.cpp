@@ -25,7 +25,7 @@ void LayOutStaGrid(SampleLog& g)
     }
 }
 
-// False when the file does not keep to the table's bounds; the rows read so far stay.
+// Returns false when the file does not keep to the table's bounds; the rows read so far stay.
 bool ReadStations(const QStringList& lines, TextTable& table)
 {
     int row = 0;

@@ -36,7 +36,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
         sheet = own.get();
     }
 
-    // 1. The application and the template; without them the vials are still numbered.
+    // The application and the template; without them the vials are still numbered.
     QString problem;
     const bool started = sheet->start(&problem);
     const bool opened = started && sheet->openTemplate(kChlFormTemplate, &problem);
@@ -45,7 +45,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
             sheet->setCellText(row, col, text);
     };
 
-    // 2. The station header.
+    // The station header.
     const FormControls& h = s.header();
     const SampleLog& g = s.grid();
     const QDateTime due = s.clock.now().addSecs(15 * 60);
@@ -58,11 +58,11 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     cell(3, 10, h.text(QStringLiteral("Text1(0)")));
     cell(5, 10, s.Holdcfg[22]);
 
-    // 3. The volumes, read afresh for the sheet (a missing file is told again here).
+    // The volumes, read afresh for the sheet (a missing file is told again here).
     bool found = false;
     ReadChlVolumes(s, volumes, found);
 
-    // 4. The vial counter: a replaced file numbers the station's vials again from where they
+    // The vial counter: a replaced file numbers the station's vials again from where they
     // began; appending continues after them.
     const QString last = s.Holdcfg[21];
     double counter = numericValue(last);
@@ -76,7 +76,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     // A hand-edited line can never make vial numbers negative.
     int vial = qMax(0, roundHalfEven(counter));
 
-    // 5. One row per sample.
+    // One row per sample.
     int k = 0;
     for (int row = 1; row <= 24; ++row) {
         if (!HasChlSample(s, row))
@@ -91,12 +91,12 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
         cell(8 + k, 5, QStringLiteral("8"));
     }
 
-    // 6-7. The counter for the configuration rewrite that follows, written as a number with
+    // The counter for the configuration rewrite that follows, written as a number with
     // its sign blank (" 7"), and the sheet's name.
     s.Holdcfg.set(21, numberText(vial));
     s.ChlFormPath = ChlFormPathFor(s);
 
-    // 8-11. Print (not offline), save, close, quit: a failing step never keeps the
+    // Print (not offline), save, close, quit: a failing step never keeps the
     // application from being told to quit.
     bool saved = false;
     QString printProblem;
@@ -114,7 +114,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     if (started)
         sheet->quit();
 
-    // 12.
+    // What became of the sheet, for the save's last status and the save-status cell.
     ChlSheetOutcome& outcome = s.ChlSheet;
     outcome.printProblem = printProblem;
     if (saved) {

@@ -252,7 +252,8 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     if (RefuseNonStationProcBox(s))
         return SaveResult::Cancelled;
 
-    // 1-2. Entry decision, confirmation and the line and station check.
+    // A log already saved, or no station to file it under, ends the save here; otherwise the
+    // crew confirms and the line and station are checked.
     if (s.LogSaved || (!formOnly && numericValue(s.Cast3) <= 0)) {
         if (s.LogSaved) {
             s.setStatus(kAllSaved);
@@ -275,7 +276,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         s.setStatus(QStringLiteral("Saving sample log files..."));
     }
 
-    // 3. Station key and the backup suffix of this save.
+    // The station key, and the date and time that name this save's backups.
     SyncStationKey(s);
     PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
     SaveRun run(s);
@@ -290,8 +291,8 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     const QStringList slogLines = SampleLogLines(s);
     const ExportRecords records = BuildExportRecords(s);
 
-    // 4-6. Open the four files, each step with its own failure handling. The saved log is
-    // still the old one on disk until step 7 has its new content complete.
+    // Open the four files, each with its own failure handling. The saved log is still the old
+    // one on disk until the writes below have its new content complete.
     bool opened = run.openSampleLog();
     if (opened) {
         stepDone(4);
@@ -314,8 +315,8 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     }
     stepDone(6);
 
-    // 7. Write them; a failure now puts every file back as it was. The saved log takes its
-    // new content in one step, before the exports (appended in place) are closed.
+    // Write them; a failure now puts every file back as it was. The saved log takes its new
+    // content in one step, before the exports (appended in place) are closed.
     auto withHeader = [](const OutputFile& f, const QString& header, const QStringList& lines) {
         return f.created() ? QStringList{header} + lines : lines;
     };
@@ -352,7 +353,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         notWritten << QStringLiteral("SKEV.cfg");
     stepDone(7);
 
-    // 8. A form-only save (or the partner window's) stops with the sample log and exports.
+    // A form-only save (or the partner window's) stops with the sample log and exports.
     QString sheetNotice;
     if (!formOnly && !s.NivoSave) {
         notWritten += WriteLaboratoryFiles(s);
@@ -360,7 +361,6 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     }
     stepDone(8);
 
-    // 9.
     s.setStatus(SaveEndStatus(notWritten, sheetNotice));
     return SaveResult::Saved;
 }

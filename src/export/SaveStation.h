@@ -16,7 +16,7 @@ enum class SaveResult {
     Failed,        // a file could not be written; the save was cut short
 };
 
-// True when the station may be left: the save completed, there was nothing to save, or the
+// Returns true when the station may be left: the save completed, there was nothing to save, or the
 // crew chose not to save. A Cancel or a failure keeps the station on screen.
 bool SaveAllowsLeaving(SaveResult r);
 

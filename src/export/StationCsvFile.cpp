@@ -157,7 +157,7 @@ Opened CsvExport::openCastsList()
 
 bool exportStationCsvs(Session& s, bool local)
 {
-    // 1-2. The station key, the backup suffix and the paths.
+    // The station key, the backup suffix and the paths.
     SyncStationKey(s);
     PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
     CsvExport run(s, local);
@@ -175,7 +175,7 @@ bool exportStationCsvs(Session& s, bool local)
         ? s.ProgramPath + s.CruiseId + QStringLiteral("\\Prodo\\Prd") + s.Cast3
         : ProdoPath(s);
 
-    // 3-4. The cast events, from nothing but the CTD's files.
+    // The cast events, from nothing but the CTD's files.
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 4; ++col)
             s.CastEvents.set(row, col, QString());
@@ -185,7 +185,7 @@ bool exportStationCsvs(Session& s, bool local)
     if (!local || fileExists(mrkPath))
         ReadMrkCastEvents(s, mrkPath, navPath, totalBottles);
 
-    // 5. The productivity group of a productivity cast.
+    // The productivity group of a productivity cast.
     QString prodoGroup;
     if (upper(csvBox(s, "Combo1(2)")) == QLatin1String("PRODO") && fileExists(prodoPath)) {
         TextList prodoFields(16);
@@ -193,7 +193,7 @@ bool exportStationCsvs(Session& s, bool local)
             prodoGroup = ProdoGroup(prodoFields);
     }
 
-    // 6-8. Both files open, or neither written.
+    // Both files open, or neither written.
     if (run.openStationCsv() != Opened::Yes)
         return false;
     if (run.openCastsList() != Opened::Yes) {
@@ -202,7 +202,7 @@ bool exportStationCsvs(Session& s, bool local)
     }
     const QString prefix = CastsStationPrefix(s);
 
-    // 9. The bottles; the casts line follows row 1, and a row whose Prodo check read the
+    // The bottles; the casts line follows row 1, and a row whose Prodo check read the
     // productivity file.
     QStringList csvLines, castsLines;
     for (int row = 1; row <= 24; ++row) {
@@ -219,7 +219,7 @@ bool exportStationCsvs(Session& s, bool local)
     // or on its comment when row 24 was written.
     s.grid().setCurrent(24, s.grid().text(24, ColSample).isEmpty() ? ColSample : ColBtlComments);
 
-    // 10. A failure now puts both files back as they were. The station csv takes its new
+    // A failure now puts both files back as they were. The station csv takes its new
     // content in one step, before the casts list (appended in place) is closed.
     QString error;
     const OutputFile* failed = nullptr;

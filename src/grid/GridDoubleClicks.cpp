@@ -39,7 +39,7 @@ void writeFailed(Session& s, const QString& path)
     s.prompts.message(QStringLiteral("Unable to write to ") + path);
 }
 
-// Rule 2: the DIC/pH bottle numbers of a bottle. A number handed out is never one another
+// The DIC/pH bottle numbers of a bottle. A number handed out is never one another
 // bottle of the station holds already, even after a click set the counter back.
 void numberDicBottle(Session& s)
 {
@@ -90,7 +90,7 @@ void openInitials(Session& s, int col)
     s.frmInitials.showFor(kInitialsRow, col);
 }
 
-// Rule 4: a Flask or Prodo cell is picked up for the next paste.
+// A Flask or Prodo cell is picked up for the next paste.
 void pickUp(Session& s)
 {
     SampleLog& g = s.grid();

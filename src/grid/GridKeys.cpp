@@ -54,8 +54,8 @@ void renumberColumn(Session& s)
     g.setCurrent(1, col);
 }
 
-// The crew types the draw temperature without its point: 125 is 12.5. False when the crew
-// chose to edit an out-of-range value: the key handling ends there.
+// The crew types the draw temperature without its point: 125 is 12.5. Returns false when the
+// crew chose to edit an out-of-range value: the key handling ends there.
 bool placeDecimalPoint(Session& s)
 {
     SampleLog& g = s.grid();
@@ -91,7 +91,7 @@ void moveToNextBottle(Session& s)
     g.setCurrent(target, ColO2T);
 }
 
-// Ends the entry of a cell. False when the crew chose to edit the temperature again.
+// Ends the entry of a cell. Returns false when the crew chose to edit the temperature again.
 bool enterKey(Session& s)
 {
     SampleLog& g = s.grid();

@@ -3,8 +3,8 @@
 
 namespace skev {
 
-// "Now" behind an interface: backup suffixes, file dates and event numbers carry it, and tests
-// fix it to compare files byte for byte.
+// The current time (now()) behind an interface: backup suffixes, file dates and event numbers
+// carry it, and tests fix it to compare files byte for byte.
 class Clock {
 public:
     virtual ~Clock() = default;

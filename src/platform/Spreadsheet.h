@@ -21,7 +21,7 @@ public:
     virtual bool saveAs(const QString& path, QString* error) = 0;  // in the .xls format
     virtual bool close(QString* error) = 0;
     virtual void quit() = 0;
-    // True once the application did not answer in time and had to be stopped.
+    // Returns true once the application did not answer in time and had to be stopped.
     virtual bool hung() const { return false; }
 };
 

@@ -73,7 +73,7 @@ struct Session {
 
     TextList ColTitles{21};
     QString SlogPath;
-    QString AtDepthFile;  // configuration line 9 & CruiseId & "CTDATDEPTH.csv"
+    QString AtDepthFile;  // AtDepthPath (configuration line 9) + CruiseId + "CTDATDEPTH.csv"
     QString PrevCast3;    // the station before Cast3, "001" at the first
 
     // The station's tables, with the bounds of their file formats.
@@ -153,8 +153,10 @@ struct Session {
     std::function<void(int ms)> wait = [](int ms) { waitInEventLoop(ms); };
     QString HelpFile;
 
-    // Tests look at the files on disk as a save leaves them after each of its steps (4 to 8),
-    // which is what a crash at that moment would leave. Empty in the program.
+    // Tests look at the files on disk as a save leaves them after each of its steps, which is
+    // what a crash at that moment would leave: 4 sample log open, 5 casts and SampID exports
+    // open, 6 PDA export open, 7 all of them and SKEV.cfg written, 8 laboratory files done.
+    // Empty in the program.
     std::function<void(int step)> afterSaveStep;
 
     // Set by the main window: prints an image of it (landscape or portrait, in colour); the

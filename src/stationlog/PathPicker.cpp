@@ -71,7 +71,7 @@ QStringList logFiles(const QString& folder)
 }
 
 // The chosen base log's station: its saved log next to it when there is one, else its base
-// log from the chosen folder. False when neither could be read.
+// log from the chosen folder. Returns false when neither could be read.
 bool loadChosenStation(Session& s, const QString& path)
 {
     FormControls& h = s.header();

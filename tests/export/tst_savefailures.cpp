@@ -156,7 +156,7 @@ void TestSaveFailures::killedAtAnyMomentLeavesAWholeLog()
 
     QCOMPARE(formOnly ? mnuSaveOnlyForm_Click(st.s) : SaveStation(st.s), SaveResult::Saved);
 
-    // Every look found a whole log, old before step 7 and new from step 7 on.
+    // Every look found a whole log, old before step 7 (the writes in place) and new from it on.
     const qsizetype step7 = seen.indexOf(QRegularExpression("^step 7: .*"));
     QVERIFY2(step7 > 0, qPrintable(seen.join('\n')));
     QVERIFY2(seen.filter(QRegularExpression("^box Unable to write to Q")).size() >= 2,

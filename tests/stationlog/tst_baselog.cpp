@@ -217,7 +217,7 @@ void TestBaseLog::firstLine_data()
 {
     QTest::addColumn<QString>("first");  // empty: the file starts with the row-0 line
     QTest::addColumn<bool>("backup");
-    QTest::addColumn<QString>("event");  // StaInfo(2) after the read
+    QTest::addColumn<QString>("event");  // StaInfo[2] after the read
     QTest::addColumn<bool>("noAtDepth");
 
     const QString realHeader = QStringLiteral("1802XX,77,093.3,026.7,x,y,05-Mar-2018");
