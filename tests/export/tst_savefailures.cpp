@@ -7,7 +7,6 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QtTest>
 
 #include <optional>
@@ -25,19 +24,6 @@ QString logState(const QByteArray& now, const QByteArray& old, const QByteArray&
     if (now == fresh)
         return QStringLiteral("new");
     return now.isEmpty() ? QStringLiteral("missing") : QStringLiteral("other");
-}
-
-// Every file under the drives, by its path below them, with its bytes.
-QMap<QString, QByteArray> filesOf(const test::TempDrives& d)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(d.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : "unreadable";
-        files.insert(it.filePath().mid(d.root().size()), bytes);
-    }
-    return files;
 }
 
 // CR LF lines of an earlier file, at least `size` bytes long.
@@ -294,14 +280,14 @@ void TestSaveFailures::fullDiskAtALaterFileKeepsEveryFile()
         if (filled)
             return;
         filled = true;
-        whenFilled = filesOf(st.d);
+        whenFilled = st.d.files();
         full.emplace(earlier.size() + room);
     };
     auto freeDisk = [&] {
         if (!full)
             return;
         full.reset();
-        whenFreed = filesOf(st.d);
+        whenFreed = st.d.files();
     };
     QObject listener;
     const FormControls* controls = &st.s.frmSampForm.controls;
