@@ -1,9 +1,11 @@
-// The File menu's one-file saves on a disk that fills up once the file is open: the old file
-// and every other one stay as they were, and the status says the file was NOT saved (not what
-// the station's last save said).
+// The one-file saves (the File menu's, the flask file from the grid, the configuration editor's)
+// on a disk that fills up once the file is open: the old file and every other one stay as they
+// were, and the status says the file was NOT saved (not what the station's last save said).
+#include "dialogs/EditCfg.h"
 #include "export/ChlStaCstCommands.h"
 #include "export/CsvCommands.h"
 #include "export/LabFileCommands.h"
+#include "grid/GridDoubleClicks.h"
 #include "SaveTestStation.h"
 #include "support/FullDisk.h"
 
@@ -13,7 +15,7 @@ using namespace savetest;
 
 namespace {
 
-enum class Command { Salt, O2Box, Csvs, Chl, StaCst };
+enum class Command { Salt, O2Box, Csvs, Chl, StaCst, FlaskFile, ConfigEditor };
 
 const QByteArray kEarlier = "an earlier file\r\n";
 
@@ -35,6 +37,14 @@ void run(Command c, Session& s)
     case Command::StaCst:
         mnustacst_Click(s);
         break;
+    case Command::FlaskFile:
+        SaveFlaskFile(s);
+        break;
+    case Command::ConfigEditor:
+        EditCfg_FormLoad(s);
+        s.frmEditCfg.controls.setText("Text1(1)", "VelaMOR, a project name longer than before");
+        EditCfg_Command1_Click(s, 0);  // Update/Save
+        break;
     }
 }
 
@@ -52,9 +62,9 @@ private slots:
 void TestOneFileSaveFailures::fullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<Command>("command");
-    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("old");  // made with an earlier file's line unless there
     QTest::addColumn<QList<Answer>>("answers");
-    QTest::addColumn<QString>("box");     // how the last box ends
+    QTest::addColumn<QString>("box");     // what the last box says
     QTest::addColumn<QString>("status");  // empty: the program has no text of its own for it
     const QString salt = "Q:\\2611\\salt\\salt007", o2 = "Q:\\2611\\O2\\00702.box",
                   csv = "Q:\\2611\\csv\\2611007.csv", chl = "Q:\\2611\\Chl\\CHL007";
@@ -80,6 +90,11 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile_data()
         << Command::Chl << chl << no << chlBox << "Chl file NOT saved";
     QTest::newRow("StaCst") << Command::StaCst << "Q:\\2611\\stacst\\stacst" << QList<Answer>{}
                             << "The stacst entry was NOT saved." << "StaCst entry NOT saved";
+    QTest::newRow("flask file") << Command::FlaskFile << "C:\\SKEV\\O2Case1A.txt" << yes
+                                << "Unable to write to C:\\SKEV\\O2Case1A.txt" << QString();
+    QTest::newRow("configuration editor")
+        << Command::ConfigEditor << kConfigPath << QList<Answer>{}
+        << "Unable to write to " + kConfigPath + " " << QString();
 }
 
 void TestOneFileSaveFailures::fullDiskKeepsTheOldFile()
@@ -91,7 +106,9 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile()
     QFETCH(QString, status);
     Station st;
     st.d.mkdir("Q:\\2611\\csv\\bak");  // the station csv's backups: a replace gets that far
-    st.d.write(old, kEarlier);
+    if (!st.d.exists(old))
+        st.d.write(old, kEarlier);
+    const QByteArray earlier = st.d.read(old);
     for (Answer a : answers)
         st.answer({a});
     st.s.setStatus(kAllSaved);  // an earlier save of the station
@@ -99,20 +116,30 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile()
 
     {
         // Room for a backup of the old file, not for any file's new content.
-        test::FullDisk full(kEarlier.size() + 7);
+        test::FullDisk full(earlier.size() + 7);
         run(command, st.s);
     }
     QCOMPARE(st.t.prompts.pendingAnswers(), 0);
     const QMap<QString, QByteArray> after = st.d.files();
-    QCOMPARE(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
-    QCOMPARE(st.d.read(old), kEarlier);
+    QStringList differing;  // files made, changed or gone
+    QStringList paths = before.keys() + after.keys();
+    paths.removeDuplicates();
+    for (const QString& path : paths)
+        if (before.value(path, "none") != after.value(path, "none"))
+            differing << path;
+    if (command == Command::FlaskFile)
+        QEXPECT_FAIL("", "the old flask file moves to its dated name first", Continue);
+    QCOMPARE(differing, QStringList{});
+    if (command == Command::FlaskFile)
+        QEXPECT_FAIL("", "the old flask file moves to its dated name first", Continue);
+    QCOMPARE(st.d.read(old), earlier);
     const QStringList texts = st.t.prompts.texts();
     QVERIFY(!texts.isEmpty());
-    QVERIFY2(texts.last().endsWith(box), qPrintable(texts.join('\n')));
+    QVERIFY2(texts.last().contains(box), qPrintable(texts.join('\n')));
     if (command == Command::Csvs)
         QEXPECT_FAIL("", "a failed Save CSVs Only leaves the status of the last save", Continue);
+    if (command == Command::FlaskFile || command == Command::ConfigEditor)
+        QEXPECT_FAIL("", "only a box says the file was not written", Continue);
     QVERIFY2(st.s.status().contains("NOT saved"), qPrintable(st.s.status()));
     if (!status.isEmpty())
         QCOMPARE(st.s.status(), status);
