@@ -60,6 +60,10 @@ const QList<WrittenFile> kFiles = {
      {{5, 22, {5}}}},
 };
 
+// The chlorophyll sheet is the office's workbook: made by both saves, but its bytes carry the
+// office's own time stamps, so only its being there is compared.
+const QString kSheet = QStringLiteral("/Q/2611/Chl/2611ChlForm001.xls");
+
 // The files that differ between two looks at the drives.
 QStringList changed(const Files& before, const Files& after)
 {
@@ -166,6 +170,7 @@ void TestSaveRoundTrip::everyWrittenFileIsCompared()
         if (!f.backup.isEmpty())
             backups << f.backup;
     }
+    compared << kSheet;
     compared.sort();
     QCOMPARE(changed(start_, firstSave_), compared);
     const QStringList second = changed(loaded_, secondSave_);
@@ -173,6 +178,7 @@ void TestSaveRoundTrip::everyWrittenFileIsCompared()
         QVERIFY2(compared.contains(path) || backups.contains(path), qPrintable(path));
     for (const QString& path : backups)
         QVERIFY2(second.contains(path), qPrintable(path));
+    QVERIFY(secondSave_.contains(kSheet));
 }
 
 void TestSaveRoundTrip::secondSaveWritesWhatTheFirstDid_data()
