@@ -146,6 +146,7 @@ void UpdateSave(Session& s)
     if (!WriteConfigFile(kConfigPath, lines, &error)) {
         s.prompts.ask(QStringLiteral("Unable to write to ") + kConfigPath + QLatin1Char(' ') + error,
                       QStringLiteral("Update/Save"), Buttons::Ok, Icon::Critical);
+        s.setStatus(QStringLiteral("SKEV.cfg NOT saved"));
         return;
     }
     // What the file now holds is what the program holds: the next save of a station rewrites

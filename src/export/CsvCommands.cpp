@@ -113,7 +113,11 @@ int RegenStationCsvs(Session& s, RegenProgress* progress)
 bool mnuCSV_Click(Session& s)
 {
     PathLookupScope paths;
-    return ExportStationCsvs(s);
+    if (ExportStationCsvs(s))
+        return true;
+    // Whatever the last save said is no longer the news.
+    s.setStatus(QStringLiteral("Casts & Sta.csvs NOT saved"));
+    return false;
 }
 
 int mnuRegen_Click(Session& s, RegenProgress* progress)

@@ -37,6 +37,7 @@ QString numberString(double v)
 void writeFailed(Session& s, const QString& path)
 {
     s.prompts.message(QStringLiteral("Unable to write to ") + path);
+    s.setStatus(QStringLiteral("Flask file NOT saved"));
 }
 
 // The DIC/pH bottle numbers of a bottle. A number handed out is never one another
@@ -220,17 +221,20 @@ void SaveFlaskFile(Session& s)
             return;
         }
     }
+    QString madeBackup;
     if (fileExists(path)) {
         const QDateTime now = s.clock.now();
         QString backup = path + QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
                          + QLocale::c().toString(now.time(), QStringLiteral("HHmmss"));
-        // Every earlier copy is kept: a taken name gets one more "a".
+        // Every earlier copy is kept: a taken name gets one more "a". It is a copy, so the
+        // file keeps its name and content until the new content has been written whole.
         while (fileExists(backup))
             backup += QLatin1Char('a');
-        if (!renameFile(path, backup)) {
+        if (!copyFile(path, backup)) {
             writeFailed(s, path);
             return;
         }
+        madeBackup = backup;
     }
     const SampleLog& g = s.grid();
     QStringList lines;
@@ -238,8 +242,12 @@ void SaveFlaskFile(Session& s)
         const QString flask = g.text(r, ColFlask);
         lines << (flask.isEmpty() ? s.FlaskList[r] : flask);
     }
-    if (!writeLinesAtomic(path, lines))
+    if (!writeLinesAtomic(path, lines)) {
+        // The old file never left its place: a copy of it is no backup.
+        if (!madeBackup.isEmpty())
+            removeFile(madeBackup);
         writeFailed(s, path);
+    }
 }
 
 void SampleLog_DblClick(Session& s)

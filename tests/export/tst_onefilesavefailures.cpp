@@ -65,7 +65,7 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<QString>("old");  // made with an earlier file's line unless there
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QString>("box");     // what the last box says
-    QTest::addColumn<QString>("status");  // empty: the program has no text of its own for it
+    QTest::addColumn<QString>("status");
     const QString salt = "Q:\\2611\\salt\\salt007", o2 = "Q:\\2611\\O2\\00702.box",
                   csv = "Q:\\2611\\csv\\2611007.csv", chl = "Q:\\2611\\Chl\\CHL007";
     const QList<Answer> yes{Answer::Yes}, no{Answer::No};
@@ -82,8 +82,9 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile_data()
         << Command::O2Box << o2 << yes << o2Box << "The O2 box file was NOT saved";
     QTest::newRow("O2 box, appended")
         << Command::O2Box << o2 << no << o2Box << "The O2 box file was NOT saved";
-    QTest::newRow("station csv, replaced") << Command::Csvs << csv << okYes << csvBox << QString();
-    QTest::newRow("station csv, appended") << Command::Csvs << csv << okNo << csvBox << QString();
+    const QString csvStatus = "Casts & Sta.csvs NOT saved";
+    QTest::newRow("station csv, replaced") << Command::Csvs << csv << okYes << csvBox << csvStatus;
+    QTest::newRow("station csv, appended") << Command::Csvs << csv << okNo << csvBox << csvStatus;
     QTest::newRow("Chl file, replaced")
         << Command::Chl << chl << yes << chlBox << "Chl file NOT saved";
     QTest::newRow("Chl file, appended")
@@ -91,10 +92,11 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile_data()
     QTest::newRow("StaCst") << Command::StaCst << "Q:\\2611\\stacst\\stacst" << QList<Answer>{}
                             << "The stacst entry was NOT saved." << "StaCst entry NOT saved";
     QTest::newRow("flask file") << Command::FlaskFile << "C:\\SKEV\\O2Case1A.txt" << yes
-                                << "Unable to write to C:\\SKEV\\O2Case1A.txt" << QString();
+                                << "Unable to write to C:\\SKEV\\O2Case1A.txt"
+                                << "Flask file NOT saved";
     QTest::newRow("configuration editor")
         << Command::ConfigEditor << kConfigPath << QList<Answer>{}
-        << "Unable to write to " + kConfigPath + " " << QString();
+        << "Unable to write to " + kConfigPath + " " << "SKEV.cfg NOT saved";
 }
 
 void TestOneFileSaveFailures::fullDiskKeepsTheOldFile()
@@ -127,22 +129,12 @@ void TestOneFileSaveFailures::fullDiskKeepsTheOldFile()
     for (const QString& path : paths)
         if (before.value(path, "none") != after.value(path, "none"))
             differing << path;
-    if (command == Command::FlaskFile)
-        QEXPECT_FAIL("", "the old flask file moves to its dated name first", Continue);
     QCOMPARE(differing, QStringList{});
-    if (command == Command::FlaskFile)
-        QEXPECT_FAIL("", "the old flask file moves to its dated name first", Continue);
     QCOMPARE(st.d.read(old), earlier);
     const QStringList texts = st.t.prompts.texts();
     QVERIFY(!texts.isEmpty());
     QVERIFY2(texts.last().contains(box), qPrintable(texts.join('\n')));
-    if (command == Command::Csvs)
-        QEXPECT_FAIL("", "a failed Save CSVs Only leaves the status of the last save", Continue);
-    if (command == Command::FlaskFile || command == Command::ConfigEditor)
-        QEXPECT_FAIL("", "only a box says the file was not written", Continue);
-    QVERIFY2(st.s.status().contains("NOT saved"), qPrintable(st.s.status()));
-    if (!status.isEmpty())
-        QCOMPARE(st.s.status(), status);
+    QCOMPARE(st.s.status(), status);
 }
 
 QTEST_MAIN(TestOneFileSaveFailures)
