@@ -1,5 +1,5 @@
 #include "common/TextFields.h"
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
 #include <QtTest>
