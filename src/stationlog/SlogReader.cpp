@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/MergeOldSlog.h"

@@ -1,4 +1,6 @@
 #include "common/TextFields.h"
+#include "session/CsvFields.h"
+#include "session/ListFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
