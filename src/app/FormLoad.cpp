@@ -11,6 +11,7 @@
 #include "session/Captions.h"
 #include "session/ComboLists.h"
 #include "session/Config.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 #include "stationlog/NivoForm.h"
 #include "stationlog/SlogReader.h"

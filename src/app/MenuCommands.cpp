@@ -5,12 +5,12 @@
 
 #include "dialogs/EditCfg.h"
 #include "export/SaveCommands.h"
-#include "grid/GridKeys.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "session/Session.h"
 #include "session/StationOnScreen.h"
+#include "session/StationStamps.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/NivoForm.h"

@@ -1,10 +1,10 @@
 #include "dialogs/BottleOptLogic.h"
 
 #include "common/Numbers.h"
-#include "common/TextFields.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 
 #include <QRegularExpression>

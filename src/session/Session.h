@@ -120,7 +120,7 @@ struct Session {
 
     // Mouse editing of the grid: the text a double-click picked up for the next paste (empty
     // when nothing is held) and the cell it came from; it pastes only into a cell of that
-    // column (grid/HeldValue.h). The source is kept apart from SavedRow/SavedCol, which Enter
+    // column (gridedit/HeldValue.h). The source is kept apart from SavedRow/SavedCol, which Enter
     // and other clicks move, so a swap never lands elsewhere.
     QString GridClip;
     int GridClipRow = 0;

@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogFile.h"
 #include "stationlog/EventLines.h"

@@ -1,9 +1,9 @@
 #include "stationlog/InsuranceLog.h"
 
 #include "common/Numbers.h"
-#include "common/TextFields.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/NivoCodes.h"
 #include "session/Session.h"
 

@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 #include "session/ComboLists.h"
 #include "session/Config.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
 

@@ -5,7 +5,7 @@
 #include "export/ChlStaCstCommands.h"
 #include "export/CsvCommands.h"
 #include "export/LabFileCommands.h"
-#include "grid/GridDoubleClicks.h"
+#include "gridedit/GridDoubleClicks.h"
 #include "SaveTestStation.h"
 #include "support/FullDisk.h"
 

@@ -1,10 +1,11 @@
 #include "platform/Clock.h"
-#include "platform/ScriptedPrompts.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogFile.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/StartStation.h"
+#include "support/FixedClock.h"
 #include "support/FullDisk.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
 #include <QtTest>

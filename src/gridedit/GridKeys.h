@@ -26,7 +26,4 @@ bool Form_KeyDown(Session& s, int key);
 // Utils menu "12Btl Sampling": switches its check mark; the configuration is not changed.
 void mnuBtl12_Click(Session& s);
 
-// The oxygen draw times belong to the station: every station load clears them.
-void ClearStationStamps(Session& s);
-
 }  // namespace skev

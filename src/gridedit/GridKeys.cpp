@@ -1,4 +1,4 @@
-#include "grid/GridKeys.h"
+#include "gridedit/GridKeys.h"
 
 #include "common/Numbers.h"
 #include "grid/SampleLogLayout.h"
@@ -161,12 +161,6 @@ void mnuBtl12_Click(Session& s)
 {
     const QString item = QStringLiteral("mnuBtl12");
     s.header().setChecked(item, !s.header().isChecked(item));
-}
-
-void ClearStationStamps(Session& s)
-{
-    s.O2DrawStart.clear();
-    s.O2DrawEnd.clear();
 }
 
 }  // namespace skev

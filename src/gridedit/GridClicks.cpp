@@ -1,10 +1,10 @@
-#include "grid/GridClicks.h"
+#include "gridedit/GridClicks.h"
 
 #include "common/Numbers.h"
 #include "grid/Colours.h"
 #include "grid/DicNumbers.h"
-#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
+#include "gridedit/HeldValue.h"
 #include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/InsuranceLog.h"

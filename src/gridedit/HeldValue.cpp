@@ -1,4 +1,4 @@
-#include "grid/HeldValue.h"
+#include "gridedit/HeldValue.h"
 
 #include "grid/SampleLogLayout.h"
 #include "session/Session.h"
