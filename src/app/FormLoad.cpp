@@ -78,11 +78,11 @@ void FillCombos(Session& s)
 
 void ReadLookupLists(Session& s)
 {
-    const QString titles = ConfigFileName(s, 10);
+    const QString titles = ConfigFileName(s, CfgColTitlesFile);
     if (!titles.isEmpty())
         ReadListFile(s.ProgramPath + titles, s.ColTitles, s.prompts);
     // Lines 11 to 15 are only checked for presence: the lists are read by their own names.
-    for (int line = 11; line <= 15; ++line) {
+    for (int line = CfgCastTypeFile; line <= CfgInitialsFile; ++line) {
         const QString name = ConfigFileName(s, line);
         if (name.isEmpty())
             continue;
@@ -181,19 +181,19 @@ bool FormLoad(Session& s)
     h.setText(QStringLiteral("Caption"), s.ProjectName + QLatin1Char(' ') + s.CruiseId
                                              + QStringLiteral(": ") + kDesignCaption);
     LayOutGrid(s);
-    h.setText(QStringLiteral("Text1(1)"), s.Holdcfg[1] + QLatin1Char(' ') + s.Holdcfg[2]);
-    h.setText(QStringLiteral("Text1(2)"), s.Holdcfg[3]);
-    h.setText(QStringLiteral("Text1(3)"), s.Holdcfg[4]);
+    h.setText(QStringLiteral("Text1(1)"), s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.Holdcfg[CfgCruiseId]);
+    h.setText(QStringLiteral("Text1(2)"), s.Holdcfg[CfgShipName]);
+    h.setText(QStringLiteral("Text1(3)"), s.Holdcfg[CfgCruiseLeg]);
     LoadInitialsDialog(s);
     FillCombos(s);
 
-    h.setText(QStringLiteral("Text1(0)"), s.Holdcfg[5]);
-    const double procValue = numericValue(s.Holdcfg[5]);
+    h.setText(QStringLiteral("Text1(0)"), s.Holdcfg[CfgNextStation]);
+    const double procValue = numericValue(s.Holdcfg[CfgNextStation]);
     if (procValue > 0)
         h.setText(QStringLiteral("Text1(0)"), formatNumber(s.ProcNum, QStringLiteral("000")));
     h.setEnabled(QStringLiteral("Command1(0)"), procValue > 1);
 
-    const QString initials = ConfigFileName(s, 15);
+    const QString initials = ConfigFileName(s, CfgInitialsFile);
     if (!initials.isEmpty() && fileExists(s.ProgramPath + initials))
         ReadInitialsFile(s, s.ProgramPath + initials);
     else if (fileExists(s.ProgramPath + QStringLiteral("Watch.txt")))
@@ -240,7 +240,7 @@ void FormLoadShown(Session& s)
     g.setCurrent(1, ColO2T);
     g.setToolTip(QStringLiteral("Double-click the surface bottle O2 Temp cell to enter O2 Temps "
                                 "surface to deep (recommended)."));
-    h.setChecked(QStringLiteral("mnuBtl12"), numericValue(s.Holdcfg[18]) == 12);
+    h.setChecked(QStringLiteral("mnuBtl12"), numericValue(s.Holdcfg[CfgBottleSampling]) == 12);
     LoadStaList(s);  // the reference station table, loaded hidden
     if (s.CreateLogMode)
         s.frmCreateLog.show();  // no base log: the crew builds the station's log by hand

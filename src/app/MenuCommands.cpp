@@ -9,6 +9,7 @@
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "session/StationOnScreen.h"
 #include "stationlog/BaseLogDisplay.h"
@@ -100,7 +101,7 @@ void mnuLoadBackup_Click(Session& s)
     LoadNivoForm(s);
     h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
     h.setEnabled(QStringLiteral("Command1(2)"), true);
-    const QString base = s.Holdcfg[1] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
+    const QString base = s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
                          + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
     h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
     s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));

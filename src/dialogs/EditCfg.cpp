@@ -10,8 +10,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kDicLine = 19;
-
 QString box(int k)
 {
     return indexed(QStringLiteral("Text1"), k);
@@ -110,11 +108,11 @@ void refuse(Session& s, const QString& text)
 bool lowersDicNumber(Session& s)
 {
     FormControls& f = s.frmEditCfg.controls;
-    const QString used = s.Holdcfg[kDicLine];
-    if (numericValue(f.text(box(kDicLine))) >= numericValue(used))
+    const QString used = s.Holdcfg[CfgLastDicNumber];
+    if (numericValue(f.text(box(CfgLastDicNumber))) >= numericValue(used))
         return false;
-    f.setText(box(kDicLine), used);
-    refuse(s, boxLabel(kDicLine) + QStringLiteral(" cannot go below ") + used
+    f.setText(box(CfgLastDicNumber), used);
+    refuse(s, boxLabel(CfgLastDicNumber) + QStringLiteral(" cannot go below ") + used
                   + QStringLiteral(": DIC/pH numbers up to it are handed out already. The box now "
                                    "shows ")
                   + used + QLatin1Char('.'));
@@ -230,11 +228,11 @@ void EditCfg_FormLoad(Session& s)
     s.frmEditCfg.loaded = true;
     // The last DIC/pH number the program handed out may be newer than the file's: the file
     // catches up at the next save, and reading it back must not lower the program's number.
-    const QString dicUsed = s.Holdcfg[kDicLine];
+    const QString dicUsed = s.Holdcfg[CfgLastDicNumber];
     if (!fileExists(kConfigPath) || !ReadConfigFile(kConfigPath, s.Holdcfg))
         return;
-    if (numericValue(dicUsed) > numericValue(s.Holdcfg[kDicLine]))
-        s.Holdcfg.set(kDicLine, dicUsed);
+    if (numericValue(dicUsed) > numericValue(s.Holdcfg[CfgLastDicNumber]))
+        s.Holdcfg.set(CfgLastDicNumber, dicUsed);
     for (int k = 1; k <= kCfgLines; ++k) {
         if (s.Holdcfg[k].isEmpty())
             break;  // the file's lines are all read: the later boxes keep their design texts

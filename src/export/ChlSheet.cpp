@@ -56,7 +56,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
     cell(3, 8, QLocale::c().toString(due.time(), QStringLiteral("HH:mm")));  // short time: no seconds
     cell(3, 10, h.text(QStringLiteral("Text1(0)")));
-    cell(5, 10, s.Holdcfg[22]);
+    cell(5, 10, s.Holdcfg[CfgFluorometer]);
 
     // 3. The volumes, read afresh for the sheet (a missing file is told again here).
     bool found = false;
@@ -64,7 +64,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 
     // 4. The vial counter: a replaced file numbers the station's vials again from where they
     // began; appending continues after them.
-    const QString last = s.Holdcfg[21];
+    const QString last = s.Holdcfg[CfgLastChlVial];
     double counter = numericValue(last);
     if (counter >= kVialLimit) {
         s.prompts.message(QStringLiteral("The vial count is ") + last
@@ -93,7 +93,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 
     // 6-7. The counter for the configuration rewrite that follows, written as a number with
     // its sign blank (" 7"), and the sheet's name.
-    s.Holdcfg.set(21, numberText(vial));
+    s.Holdcfg.set(CfgLastChlVial, numberText(vial));
     s.ChlFormPath = ChlFormPathFor(s);
 
     // 8-11. Print (not offline), save, close, quit: a failing step never keeps the

@@ -11,8 +11,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kPartnerCols = 13;
-
 QString box(const Session& s, const char* name)
 {
     return s.frmSampForm.controls.text(QLatin1String(name));

@@ -9,8 +9,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-
 // Every number written in the DIC/pH cells of the bottles; notes typed there are no numbers.
 QSet<double> heldNumbers(const SampleLog& g)
 {

@@ -13,9 +13,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle number used
-
 bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
 
 // A spare flask is offered only while no bottle of the log holds it yet: pasted once, the
@@ -152,7 +149,7 @@ void SampleLog_CellAction(Session& s, bool press)
             // those the station's bottles hold (DicNumbers.h).
             s.LastDicNum = LastDicNumber(cell);
             // Only a number is a bottle counter: a note typed into the cell leaves it as it was.
-            SetConfigCounter(s, kDicLine, s.LastDicNum);
+            SetConfigCounter(s, CfgLastDicNumber, s.LastDicNum);
         }
         return;
     }

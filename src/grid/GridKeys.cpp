@@ -14,8 +14,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-
 QString clockText(const Session& s)
 {
     return s.clock.now().time().toString(QStringLiteral("HH:mm"));

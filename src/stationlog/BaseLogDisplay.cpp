@@ -14,16 +14,14 @@ namespace skev {
 
 namespace {
 
-constexpr int kMaxBottles = 24;
-
 const QString kTooManyMarkers =
     QStringLiteral("More than 24 markers were imported, adjusting to 24, edit as necessary.");
 
 void limitMarkers(Session& s, int& count)
 {
-    if (count > kMaxBottles) {
+    if (count > kLastBottleRow) {
         s.prompts.message(kTooManyMarkers);
-        count = kMaxBottles;
+        count = kLastBottleRow;
     }
     if (count < 0)
         count = 0;
@@ -225,7 +223,7 @@ void ShowBaseLog(Session& s, int& count)
     g.setCurrent(1, ColFlask);
     s.frmNIVO.controls.setText(QStringLiteral("Text1(0)"), h.text(QStringLiteral("Text1(0)")));
 
-    for (int r = count + 1; r <= kMaxBottles; ++r)
+    for (int r = count + 1; r <= kLastBottleRow; ++r)
         for (int c = 1; c < kSampleCols; ++c)
             g.setText(r, c, QString());
     g.setText(kInitialsRow, ColSample, QStringLiteral("Init."));
@@ -237,7 +235,7 @@ void ShowNivoDepths(Session& s, int& count)
 {
     limitMarkers(s, count);
     SampleLog& partner = s.frmNIVO.SampleLog;
-    for (int r = 1; r <= kMaxBottles; ++r) {
+    for (int r = 1; r <= kLastBottleRow; ++r) {
         const QString depth = s.LogData.at(r, 4);
         if (!depth.isEmpty())
             partner.setText(r, 1, formatNumber(numericValue(depth), QStringLiteral("0.0")));

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/NivoCodes.h"
@@ -11,8 +12,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kMainCols = 18;
-constexpr int kPartnerCols = 13;
 constexpr int kMaxFields = 35;
 constexpr int kStoredFields = 32;  // fields 0-31 of a line go into SlogI
 const int kRestoredCols[] = {6, 11, 12, 17};  // O2 T, Prodo, DIC/pH, BtlComments
@@ -76,7 +75,7 @@ QStringList InsuranceHeaderFields(const Session& s)
 QStringList InsuranceRowFields(const Session& s, int row)
 {
     QStringList f;
-    for (int c = 0; c < kMainCols; ++c)
+    for (int c = 0; c < kSampleCols; ++c)
         f << s.frmSampForm.SampleLog.text(row, c);
     for (int c = 0; c < kPartnerCols; ++c)
         f << s.frmNIVO.SampleLog.text(row, c);

@@ -19,9 +19,7 @@ namespace skev {
 namespace {
 
 constexpr int kBlockLines = 27;       // header, titles, 24 bottles, initials row
-constexpr int kPartnerCols = 13;
 constexpr int kPartnerStatusCol = 12;
-constexpr int kMaxBottle = 24;
 
 const QString kSlogMode = QStringLiteral("SLOG");
 const QString kIlogMode = QStringLiteral("ILOG");
@@ -43,7 +41,7 @@ int bottleOf(const QString& niskin)
     if (value <= 0)
         return 0;
     const int bottle = roundHalfEven(value);
-    return bottle >= 1 && bottle <= kMaxBottle ? bottle : 0;
+    return bottle >= 1 && bottle <= kLastBottleRow ? bottle : 0;
 }
 
 // A saved log: one line per row, a non-blank line after a full block of 27 starting the next
@@ -246,7 +244,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     FormControls& h = s.header();
     const bool insurance = s.LoadMode == kIlogMode;
 
-    for (int r = 1; r <= kMaxBottle; ++r)
+    for (int r = 1; r <= kLastBottleRow; ++r)
         for (int c = 0; c < kSampleCols; ++c)
             g.setText(r, c, QString());
 
@@ -304,7 +302,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     h.setText(QStringLiteral("Caption"), caption + QStringLiteral(" Sample Log"));
 
     // Rows after the highest bottle the insurance log holds carry nothing of this station.
-    if (insurance && lastBottle < kMaxBottle) {
+    if (insurance && lastBottle < kLastBottleRow) {
         for (int r = lastBottle + 1; r <= kInitialsRow; ++r)
             for (int c = 0; c < kSampleCols; ++c)
                 g.setText(r, c, QString());

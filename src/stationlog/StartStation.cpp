@@ -1,6 +1,7 @@
 #include "stationlog/StartStation.h"
 
 #include "common/Numbers.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
@@ -47,15 +48,15 @@ void LoadStartBaseLog(Session& s)
         } else {
             h.setText(QStringLiteral("Text1(4)"), s.LogData.at(1, 6));
             h.setText(QStringLiteral("Text1(5)"), s.LogData.at(1, 7));
-            const QString ship = upper(s.Holdcfg.at(3));
+            const QString ship = upper(s.Holdcfg.at(CfgShipName));
             QString code;
             if (ship.contains(QLatin1String("BRANT")))
                 code = QStringLiteral("BI");
             else if (ship.contains(QLatin1String("EGRE")))
                 code = QStringLiteral("EG");
             h.setText(QStringLiteral("Text1(1)"),
-                      s.Holdcfg.at(1) + QLatin1Char(' ') + s.CruiseId + code);
-            h.setText(QStringLiteral("Text1(2)"), s.Holdcfg.at(3));
+                      s.Holdcfg.at(CfgProjectName) + QLatin1Char(' ') + s.CruiseId + code);
+            h.setText(QStringLiteral("Text1(2)"), s.Holdcfg.at(CfgShipName));
         }
         h.setText(QStringLiteral("Text1(6)"), withoutBlanks(s.LogData.at(0, 2)));
         h.setText(QStringLiteral("Text1(7)"), withoutBlanks(s.LogData.at(0, 3)));
