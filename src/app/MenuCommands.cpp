@@ -16,6 +16,7 @@
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/NivoForm.h"
 #include "stationlog/SlogReader.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -106,8 +107,7 @@ void mnuLoadBackup_Click(Session& s)
     h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
     s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
 
-    s.Cast3 = key;
-    s.ProcNum = key.toInt();
+    setStationKey(s, StationKey{key.toInt(), key});
     h.setText(QStringLiteral("Text1(0)"), key);
     s.LogSaved = false;  // a base log just read is not saved yet
 }

@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 #include <QLocale>
 

@@ -8,6 +8,7 @@
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 #include <QLocale>
 
@@ -65,7 +66,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now)
 bool SaveO2BoxFile(Session& s)
 {
     SyncStationKey(s);
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     const QDateTime now = s.clock.now();
 
     StationFileJob job;

@@ -8,6 +8,7 @@
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 #include <QLocale>
 
@@ -98,7 +99,7 @@ bool SaveSaltFile(Session& s)
 {
     SyncStationKey(s);
     // The key is part of the file name: keep it three digits like every other station file.
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     const QDateTime now = s.clock.now();
 
     StationFileJob job;

@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/CastEventReaders.h"
 
 #include <QLocale>
@@ -159,7 +160,7 @@ bool exportStationCsvs(Session& s, bool local)
 {
     // 1-2. The station key, the backup suffix and the paths.
     SyncStationKey(s);
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     CsvExport run(s, local);
     const QDateTime now = s.clock.now();
     run.dateText = QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy"));

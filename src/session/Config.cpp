@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -58,11 +59,10 @@ bool DeriveConfigValues(Session& s)
         return false;
     }
     s.Cruise4 = s.CruiseId.left(4);
-    s.ShipName = h[3];
-    s.CruiseLeg = h[4];
-    s.ProcNum = roundHalfEven(numericValue(h[5]));
-    s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
-    s.DataPath = withBackslash(h[6]);
+    s.ShipName = h[CfgShipName];
+    s.CruiseLeg = h[CfgCruiseLeg];
+    setStationKey(s, roundHalfEven(numericValue(h[CfgNextStation])));
+    s.DataPath = withBackslash(h[CfgDataPath]);
     s.LogsPath = s.DataPath + QStringLiteral("LOGS\\");
     s.ProgramPath = withBackslash(h[CfgProgramPath]);
     s.EventsPath = withBackslash(h[CfgEventsPath]);

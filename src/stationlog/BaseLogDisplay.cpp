@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/DicPhPlan.h"
 #include "stationlog/O2Flasks.h"
 #include "stationlog/ProdoMarks.h"
@@ -48,7 +49,7 @@ double depthOf(const Session& s, int row)
 // The productivity cast's file names its bottles; each gets its group's number.
 void MarkProdoBottles(Session& s)
 {
-    s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+    setCast3(s, s.ProcNum);
     const auto marks = ReadProdoMarks(s);
     if (!marks)
         return;

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "session/NivoCodes.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -90,7 +91,7 @@ void WriteInsuranceLog(Session& s, int row)
         const QString proc = s.header().text(QStringLiteral("Text1(0)"));
         if (!isStationNumber(proc))
             return;
-        s.Cast3 = formatNumber(numericValue(proc), QStringLiteral("000"));
+        setCast3(s, numericValue(proc));
     }
     const QString path = InsuranceLogPath(s);
     if (path.isEmpty())

@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/O2Flasks.h"
 #include "stationlog/PathPicker.h"
 
@@ -178,8 +179,7 @@ bool CreateLogByHand(Session& s)
     const QString proc = trimBlanks(f.text(box(3)));
     h.setText(QStringLiteral("Text1(0)"), proc);
     if (isStationNumber(proc)) {
-        s.ProcNum = roundHalfEven(numericValue(proc));
-        s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+        setStationKey(s, roundHalfEven(numericValue(proc)));
     }
     const QDateTime now = s.clock.now();
     QString eventNumber, eventTime;

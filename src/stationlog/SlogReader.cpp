@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/MergeOldSlog.h"
 
@@ -98,8 +99,7 @@ int fillInsuranceLog(Session& s, TextTable& table, const QStringList& lines)
 void takeStationKey(Session& s, const QString& proc)
 {
     if (isStationNumber(proc)) {
-        s.ProcNum = int(numericValue(proc));
-        s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+        setStationKey(s, int(numericValue(proc)));
     }
     s.header().setText(text1(0), s.Cast3);
 }
