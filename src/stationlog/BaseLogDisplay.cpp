@@ -59,8 +59,9 @@ void MarkProdoBottles(Session& s)
             g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));
 }
 
-// The cast type from the base log's header; empty when it names none of the known types.
-QString castTypeOf(Session& s)
+// The cast type from the base log's header; empty when it names none of the known types. A
+// productivity cast has its bottles marked on the way.
+QString markProdoBottlesAndNameCastType(Session& s)
 {
     const QString t = upper(s.LogData.at(0, 11));
     if (t.contains(QLatin1String("PRO"))) {
@@ -208,7 +209,7 @@ void ShowBaseLog(Session& s, int& count)
     SampleLog& g = s.grid();
     FormControls& h = s.header();
 
-    const QString type = castTypeOf(s);
+    const QString type = markProdoBottlesAndNameCastType(s);
     if (!type.isEmpty()) {
         h.setText(QStringLiteral("Combo1(2)"), type);
         s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), type);
