@@ -181,7 +181,8 @@ bool FormLoad(Session& s)
     h.setText(QStringLiteral("Caption"), s.ProjectName + QLatin1Char(' ') + s.CruiseId
                                              + QStringLiteral(": ") + kDesignCaption);
     LayOutGrid(s);
-    h.setText(QStringLiteral("Text1(1)"), s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.Holdcfg[CfgCruiseId]);
+    h.setText(QStringLiteral("Text1(1)"),
+              s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.Holdcfg[CfgCruiseId]);
     h.setText(QStringLiteral("Text1(2)"), s.Holdcfg[CfgShipName]);
     h.setText(QStringLiteral("Text1(3)"), s.Holdcfg[CfgCruiseLeg]);
     LoadInitialsDialog(s);

@@ -102,8 +102,8 @@ void mnuLoadBackup_Click(Session& s)
     LoadNivoForm(s);
     h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
     h.setEnabled(QStringLiteral("Command1(2)"), true);
-    const QString base = s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
-                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
+    const QString base = s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.StaInfo[1]
+                         + QStringLiteral(": Sta ") + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
     h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
     s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
 

@@ -50,16 +50,16 @@ const QStringList& designTexts()
 void setHints(FormControls& f)
 {
     const QList<QPair<int, const char*>> hints = {
-        {2, "YYMM without shipcode"},
-        {5, "Next Station to load; SKEV willl load 'minus one'"},
-        {7, "SKEV Program path; SKEV works best when fixed at C:\\SKEV but can move as long as "
+        {CfgCruiseId, "YYMM without shipcode"},
+        {CfgNextStation, "Next Station to load; SKEV willl load 'minus one'"},
+        {CfgProgramPath, "SKEV Program path; SKEV works best when fixed at C:\\SKEV but can move as long as "
             "SKEV.cfg is C:\\SKEV.cfg"},
-        {10, "Edit this file to change the col headers, 17 max"},
-        {18, "12 bottle sampling = 2 salts, no nutrients, all chls, all O2s; 24 = all samples, "
+        {CfgColTitlesFile, "Edit this file to change the col headers, 17 max"},
+        {CfgBottleSampling, "12 bottle sampling = 2 salts, no nutrients, all chls, all O2s; 24 = all samples, "
              "all bottles"},
-        {21, "Enter the last chl vial filled, the chl form routine will add one for the starting "
+        {CfgLastChlVial, "Enter the last chl vial filled, the chl form routine will add one for the starting "
              "vial number"},
-        {23, "List of Stations to load for reference sta list table"},
+        {CfgStationList, "List of Stations to load for reference sta list table"},
     };
     for (const auto& [k, hint] : hints)
         f.setToolTip(box(k), QLatin1String(hint));
@@ -164,7 +164,7 @@ void UpdateSave(Session& s)
 Answer NewCruise(Session& s)
 {
     FormControls& f = s.frmEditCfg.controls;
-    const QString study = trimBlanks(f.text(box(2)));
+    const QString study = trimBlanks(f.text(box(CfgCruiseId)));
     if (study.isEmpty())
         return Answer::No;  // a cleared box names no cruise to set up
     const Answer a = s.prompts.ask(
@@ -173,13 +173,13 @@ Answer NewCruise(Session& s)
     if (a != Answer::Yes)
         return a;
     s.Cruise4 = study.left(4);
-    const QString dataPath = NewCruiseDataPath(f.text(box(6)), s.Cruise4);
-    f.setText(box(6), dataPath);
-    f.setText(box(8), dataPath + QStringLiteral("Events\\"));
-    f.setText(box(9), dataPath + QStringLiteral("Events\\"));
-    f.setText(box(4), QStringLiteral("1"));
-    f.setText(box(5), QStringLiteral("001"));
-    f.setText(box(21), QStringLiteral("0"));
+    const QString dataPath = NewCruiseDataPath(f.text(box(CfgDataPath)), s.Cruise4);
+    f.setText(box(CfgDataPath), dataPath);
+    f.setText(box(CfgEventsPath), dataPath + QStringLiteral("Events\\"));
+    f.setText(box(CfgAtDepthPath), dataPath + QStringLiteral("Events\\"));
+    f.setText(box(CfgCruiseLeg), QStringLiteral("1"));
+    f.setText(box(CfgNextStation), QStringLiteral("001"));
+    f.setText(box(CfgLastChlVial), QStringLiteral("0"));
     return a;
 }
 
@@ -250,13 +250,13 @@ void EditCfg_Command1_Click(Session& s, int index)
 
 void EditCfg_Text1_KeyPress(Session& s, int index)
 {
-    if (index == 2)
+    if (index == CfgCruiseId)
         s.CruiseTyped = true;
 }
 
 void EditCfg_Text1_LostFocus(Session& s, int index)
 {
-    if (index == 2 && s.CruiseTyped)
+    if (index == CfgCruiseId && s.CruiseTyped)
         NewCruise(s);
 }
 
