@@ -11,6 +11,7 @@
 #include "session/Config.h"
 #include "session/Session.h"
 #include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 
 #include <QLocale>
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kChlColumn = 9;
 constexpr int kStatusRow = 25;
 constexpr int kStatusCol = 17;
-constexpr int kBaseLogValueColumn = 14;  // voltage channel 2 of the sample's marker
 
 const char* const kDefaultSettings[11] = {
     "", "", "TOLVAN", "138", "8", "0.00 0.00 0.00 0.00", "0.00 0.00 0.00 0.00", "0.017", "2.075",
@@ -134,7 +134,7 @@ QStringList ChlFileLines(const Session& s, const TextList& settings, const TextL
                                                                                 : settings[3];
         // A sample number beyond the base log's rows has no marker value: the table gives "".
         const QString baseValue =
-            s.LogData.at(roundHalfEven(numericValue(sample)), kBaseLogValueColumn);
+            s.LogData.at(roundHalfEven(numericValue(sample)), LogVoltage2);
         lines << QStringLiteral("2  ") + sample + depth + QStringLiteral("  ") + volume
                      + QLatin1Char(' ') + settings[4] + QStringLiteral("  ") + baseValue;
     }

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "session/Session.h"
 #include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 
 #include <QLocale>
 
@@ -61,7 +62,7 @@ QString SaltSampleLine(const Session& s, int row)
 
     // The base log's CTD values at the bottle; a log made by hand has only the grid's.
     QString temperature;
-    const double logT = numericValue(s.LogData.at(row, 5));
+    const double logT = numericValue(s.LogData.at(row, LogTemperature));
     if (logT != 0) {
         temperature = formatNumber(logT, QStringLiteral("00.000"));
     } else {
@@ -72,7 +73,7 @@ QString SaltSampleLine(const Session& s, int row)
         PadText(temperature, 6, QStringLiteral("R"), QStringLiteral("0"));
     }
 
-    const double logS = numericValue(s.LogData.at(row, 6));
+    const double logS = numericValue(s.LogData.at(row, LogSalinity));
     const QString salinity = formatNumber(logS != 0 ? logS : numericValue(g.text(row, ColMrkS)),
                                           QStringLiteral("00.0000"));
 

@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "session/Session.h"
 #include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 #include "stationlog/CastEventReaders.h"
 
 #include <QLocale>
@@ -391,12 +392,12 @@ QString StationCsvBottleLine(const Session& s, int row)
     set(11, IsStandardDepth(depth) ? QStringLiteral("  OSL ") : blanks(6));
     set(12, BottleFlags(g.text(row, 11), comment));
 
-    QString temperature = temperatureText(s.LogData.at(row, 5));
+    QString temperature = temperatureText(s.LogData.at(row, LogTemperature));
     if (numericValue(temperature) == 0)
         temperature = temperatureText(g.text(row, 3));
     set(14, spaced(temperature));
 
-    const QString ctdSalt = s.LogData.at(row, 6);
+    const QString ctdSalt = s.LogData.at(row, LogSalinity);
     const QString salt = numericValue(ctdSalt) != 0 ? ctdSalt : g.text(row, 4);
     set(19, spaced(formatNumber(numericValue(salt), QStringLiteral("00.0000"))));
 

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "session/Session.h"
 #include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 #include "stationlog/DicPhPlan.h"
 #include "stationlog/O2Flasks.h"
 #include "stationlog/ProdoMarks.h"
@@ -43,7 +44,7 @@ QString rowNumber(int row)
 
 double depthOf(const Session& s, int row)
 {
-    return numericValue(s.LogData.at(row, 4));
+    return numericValue(s.LogData.at(row, LogDepth));
 }
 
 // The productivity cast's file names its bottles; each gets its group's number.
@@ -63,7 +64,7 @@ void MarkProdoBottles(Session& s)
 // productivity cast has its bottles marked on the way.
 QString markProdoBottlesAndNameCastType(Session& s)
 {
-    const QString t = upper(s.LogData.at(0, 11));
+    const QString t = upper(s.LogData.at(0, LogHdrCastType));
     if (t.contains(QLatin1String("PRO"))) {
         MarkProdoBottles(s);
         return QStringLiteral("PRODO");
@@ -119,18 +120,18 @@ void LayOutFullCast(Session& s, int count)
     }
 
     for (int r = 1; r <= count; ++r) {
-        const QString bottle = shown(s.LogData.at(r, 0), QStringLiteral("00"));
+        const QString bottle = shown(s.LogData.at(r, LogMarkNumber), QStringLiteral("00"));
         g.setText(r, ColNiskin, bottle);
         g.setText(r, ColSample, bottle);
         partner.setText(r, 0, bottle);
-        g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
+        g.setText(r, ColDepth, shown(s.LogData.at(r, LogDepth), QStringLiteral("##0.0")));
     }
 
     // The flasks go by the bottles' sample numbers and depths, so they come once those stand.
     AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
 
     const QString type = h.text(QStringLiteral("Combo1(2)"));
-    if (!twelve && !upper(s.LogData.at(0, 11)).contains(QLatin1String("OOS"))
+    if (!twelve && !upper(s.LogData.at(0, LogHdrCastType)).contains(QLatin1String("OOS"))
         && type != QLatin1String("SCOOS") && type != QLatin1String("SCCOOS")) {
         for (int r = 1; r <= count; ++r) {
             const double d = numericValue(g.text(r, ColDepth));
@@ -142,11 +143,11 @@ void LayOutFullCast(Session& s, int count)
     }
 
     for (int r = 1; r <= count; ++r) {
-        QString t = shown(s.LogData.at(r, 5), QStringLiteral("#0.000"));
+        QString t = shown(s.LogData.at(r, LogTemperature), QStringLiteral("#0.000"));
         if (!t.isEmpty() && t.size() < 5)
             t.prepend(QLatin1Char(' '));
         g.setText(r, ColMrkT, shown(t, QStringLiteral("#0.00")));
-        const QString sal = shown(s.LogData.at(r, 6), QStringLiteral("00.0000"));
+        const QString sal = shown(s.LogData.at(r, LogSalinity), QStringLiteral("00.0000"));
         g.setText(r, ColMrkS, shown(sal, QStringLiteral("00.000")));
     }
 }
@@ -163,7 +164,7 @@ void LayOutAncillaryCast(Session& s, int count)
     if (!s.header().text(QStringLiteral("Combo1(2)")).contains(QLatin1String("SC")) && count > 1)
         g.setText(count - 1, ColPhyto, rowNumber(count - 1));
     for (int r = 1; r <= count; ++r)
-        g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
+        g.setText(r, ColDepth, shown(s.LogData.at(r, LogDepth), QStringLiteral("##0.0")));
 }
 
 // The header boxes from the at-depth event when there is one, else from the first marker
@@ -185,14 +186,14 @@ void FillHeaderBoxes(Session& s)
         }
         return;
     }
-    const QString mark = s.LogData.at(1, 1);
-    const QString station = s.LogData.at(0, 8);
+    const QString mark = s.LogData.at(1, LogMarkTime);
+    const QString station = s.LogData.at(0, LogHdrStation);
     const int blank = int(station.indexOf(QLatin1Char(' ')));
     for (FormControls* f : forms) {
         f->setText(QStringLiteral("Text1(4)"), mark.left(11));
         f->setText(QStringLiteral("Text1(5)"), mark.right(8));
-        f->setText(QStringLiteral("Text1(6)"), shown(s.LogData.at(1, 2), QStringLiteral("#0.000")));
-        f->setText(QStringLiteral("Text1(7)"), shown(s.LogData.at(1, 3), QStringLiteral("#0.000")));
+        f->setText(QStringLiteral("Text1(6)"), shown(s.LogData.at(1, LogLatitude), QStringLiteral("#0.000")));
+        f->setText(QStringLiteral("Text1(7)"), shown(s.LogData.at(1, LogLongitude), QStringLiteral("#0.000")));
         f->setText(QStringLiteral("Text1(9)"), QString());
         f->setText(QStringLiteral("Combo1(0)"), station.left(4));
         f->setText(QStringLiteral("Combo1(1)"), blank < 0 ? QString() : station.mid(blank + 1));
@@ -238,7 +239,7 @@ void ShowNivoDepths(Session& s, int& count)
     limitMarkers(s, count);
     SampleLog& partner = s.frmNIVO.SampleLog;
     for (int r = 1; r <= kLastBottleRow; ++r) {
-        const QString depth = s.LogData.at(r, 4);
+        const QString depth = s.LogData.at(r, LogDepth);
         if (!depth.isEmpty())
             partner.setText(r, 1, formatNumber(numericValue(depth), QStringLiteral("0.0")));
     }
