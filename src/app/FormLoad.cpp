@@ -47,8 +47,8 @@ void LayOutGrid(Session& s)
     SampleLog& g = s.grid();
     LayOutSampleGrid(g);
     for (int c = 0; c < kSampleCols; ++c)
-        g.setText(0, c, s.ColTitles[c]);
-    for (int r = 1; r <= 24; ++r) {
+        g.setText(kTitleRow, c, s.ColTitles[c]);
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         g.setText(r, ColNiskin, QString());
         g.setText(r, ColSample, QString());
     }
@@ -147,7 +147,7 @@ void mnuHighlights_Click(Session& s)
     const bool wasChecked = h.isChecked(QStringLiteral("mnuHighlights"));
     h.setChecked(QStringLiteral("mnuHighlights"), !wasChecked);
     const quint32 rowColour = wasChecked ? colour::Plain : colour::EvenRow;
-    for (int r = 2; r <= 24; r += 2)
+    for (int r = 2; r <= kLastBottleRow; r += 2)
         for (int c = 0; c < kSampleCols; ++c) {
             const bool filledChl = c == ColChl && !g.text(r, c).isEmpty();
             g.setColour(r, c, filledChl ? colour::ChlFilled : rowColour);
@@ -218,7 +218,7 @@ void FormLoadShown(Session& s)
     SampleLog& g = s.grid();
     FormControls& h = s.header();
     if (h.isChecked(QStringLiteral("mnuHighlights"))) {
-        for (int r = 1; r <= 24; ++r) {
+        for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
             const bool even = r % 2 == 0;
             for (int c = 0; c < kSampleCols; ++c) {
                 if (!even && c != ColProdo)
@@ -238,7 +238,7 @@ void FormLoadShown(Session& s)
         }
     }
     SetStationCaptions(s);
-    g.setCurrent(1, ColO2T);
+    g.setCurrent(kFirstBottleRow, ColO2T);
     g.setToolTip(QStringLiteral("Double-click the surface bottle O2 Temp cell to enter O2 Temps "
                                 "surface to deep (recommended)."));
     h.setChecked(QStringLiteral("mnuBtl12"), numericValue(s.Holdcfg[CfgBottleSampling]) == 12);

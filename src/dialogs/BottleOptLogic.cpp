@@ -147,7 +147,7 @@ void applyChlMax(SampleLog& g, int row, const QString& caption)
 int countDepths(const SampleLog& g)
 {
     int n = 0;
-    for (int r = 1; r <= kLastBottleRow; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         if (!g.text(r, ColDepth).isEmpty())
             ++n;
     return n;
@@ -188,7 +188,7 @@ bool eraseRow(Session& s, int t)
     g.setCurrent(t, g.col());
     s.BottleCount = n;
     QStringList depth(kLastBottleRow + 2), partnerDepth(kLastBottleRow + 2);
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         depth[r] = g.text(r, ColDepth);
         partnerDepth[r] = p.text(r, kPartnerDepth);
     }
@@ -203,7 +203,7 @@ bool eraseRow(Session& s, int t)
     if (t == n)
         g.setColour(n, ColNuts, colour::Plain);
 
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         if (!isTenMetres(g, r))
             continue;
         if (!isSccoos(s))
@@ -240,7 +240,7 @@ bool insertRow(Session& s, int t)
     s.BottleCount = n;
     QList<QStringList> copy(kLastBottleRow + 1);
     QStringList partnerDepth(kLastBottleRow + 1);
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         for (int c = 0; c < kSampleCols; ++c)
             copy[r] << g.text(r, c);
         partnerDepth[r] = p.text(r, kPartnerDepth);

@@ -5,6 +5,7 @@
 #include "export/ChlSheet.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -19,9 +20,9 @@ namespace skev {
 
 namespace {
 
-constexpr int kChlColumn = 9;
-constexpr int kStatusRow = 25;
-constexpr int kStatusCol = 17;
+constexpr int kChlColumn = ColChl;
+constexpr int kStatusRow = kInitialsRow;
+constexpr int kStatusCol = ColBtlComments;
 
 const char* const kDefaultSettings[11] = {
     "", "", "TOLVAN", "138", "8", "0.00 0.00 0.00 0.00", "0.00 0.00 0.00 0.00", "0.017", "2.075",
@@ -35,7 +36,7 @@ void appendStatusMark(Session& s, const QString& mark)
 // The sample field: the Sample cell, or the row number when it holds no number, two wide.
 QString sampleField(const Session& s, int row)
 {
-    QString sample = trimBlanks(s.frmSampForm.SampleLog.text(row, 1));
+    QString sample = trimBlanks(s.frmSampForm.SampleLog.text(row, ColSample));
     if (numericValue(sample) == 0)
         sample = QString::number(row);
     if (sample.size() < 2)
@@ -119,16 +120,16 @@ QStringList ChlFileLines(const Session& s, const TextList& settings, const TextL
     lines << h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)"));
     lines << settings[2] << settings[5] << settings[6];
     int count = 0;
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         count += HasChlSample(s, row) ? 1 : 0;
     lines << s.Cast3 + QLatin1Char(' ') + numberText(count) + QLatin1Char(' ') + settings[7]
                  + QLatin1Char(' ') + settings[8];
 
-    for (int row = 1; row <= 24; ++row) {
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         if (!HasChlSample(s, row))
             continue;
         const QString sample = sampleField(s, row);
-        QString depth = numberText(roundHalfEven(numericValue(trimBlanks(g.text(row, 2)))));
+        QString depth = numberText(roundHalfEven(numericValue(trimBlanks(g.text(row, ColDepth)))));
         PadText(depth, 5, QStringLiteral("L"), QStringLiteral(" "));
         const QString volume = volumesFound && numericValue(volumes[row]) != 0 ? volumes[row]
                                                                                 : settings[3];
@@ -216,7 +217,7 @@ QStringList SaveChlFile(Session& s)
     }
 
     int count = 0;
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         count += HasChlSample(s, row) ? 1 : 0;
     s.ChlVial = count;
     appendStatusMark(s, QStringLiteral("+Chl File"));

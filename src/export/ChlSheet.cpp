@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "export/ChlFile.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Spreadsheet.h"
@@ -52,7 +53,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     cell(3, 3, h.text(QStringLiteral("Text1(1)")));
     cell(4, 3, h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)")));
     cell(5, 3, h.text(QStringLiteral("Combo1(2)")));
-    cell(3, 6, g.text(25, 6).left(3));
+    cell(3, 6, g.text(kInitialsRow, ColO2T).left(3));
     cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
     cell(3, 8, QLocale::c().toString(due.time(), QStringLiteral("HH:mm")));  // short time: no seconds
     cell(3, 10, h.text(QStringLiteral("Text1(0)")));
@@ -78,14 +79,14 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 
     // 5. One row per sample.
     int k = 0;
-    for (int row = 1; row <= 24; ++row) {
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         if (!HasChlSample(s, row))
             continue;
         ++k;
         ++vial;
         if (numericValue(volumes[row]) == 0)
             volumes.set(row, QStringLiteral("138"));
-        cell(8 + k, 2, g.text(row, 9));
+        cell(8 + k, 2, g.text(row, ColChl));
         cell(8 + k, 3, numberText(vial));
         cell(8 + k, 4, volumes[row]);
         cell(8 + k, 5, QStringLiteral("8"));
@@ -119,7 +120,8 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     outcome.printProblem = printProblem;
     if (saved) {
         outcome.state = ChlSheetOutcome::State::Made;
-        s.grid().setText(25, 17, s.grid().text(25, 17) + QStringLiteral("+Form"));
+        s.grid().setText(kInitialsRow, ColBtlComments,
+                         s.grid().text(kInitialsRow, ColBtlComments) + QStringLiteral("+Form"));
         return outcome;
     }
     outcome.state = ChlSheetOutcome::State::NotMade;

@@ -57,7 +57,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now)
                       s.O2DrawEnd,
                       QLocale::c().toString(now.date(), QStringLiteral("MMddyy")),
                       initials};
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         if (!g.text(row, ColO2T).isEmpty())
             lines << O2BoxBottleLine(s, row);
     return lines;

@@ -85,7 +85,7 @@ QStringList SaltFileLines(const Session& s, const QDateTime& now)
 {
     const FormControls& h = s.frmSampForm.controls;
     QStringList samples;
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         if (hasSalt(s, row))
             samples << SaltSampleLine(s, row);
     return QStringList{h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ')

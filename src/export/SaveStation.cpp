@@ -339,7 +339,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         f->commit();
 
     MarkGridSaved(s);
-    s.grid().setCurrent(1, ColFlask);
+    s.grid().setCurrent(kFirstBottleRow, ColFlask);
     s.LogSaved = true;
     QStringList notWritten;
     if (!SaveConfig(s))

@@ -13,7 +13,7 @@ namespace {
 QSet<double> heldNumbers(const SampleLog& g)
 {
     QSet<double> held;
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         for (const QString& part : g.text(r, ColDicPh).split(QLatin1Char('/'))) {
             bool ok = false;
             const double v = trimBlanks(part).toDouble(&ok);

@@ -13,13 +13,13 @@ namespace skev {
 
 namespace {
 
-bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
 
 // A spare flask is offered only while no bottle of the log holds it yet: pasted once, the
 // next empty Flask cell takes its own flask from the case.
 bool flaskInUse(const SampleLog& g, const QString& flask)
 {
-    for (int r = 1; r <= kLastBottleRow; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         if (g.text(r, ColFlask) == flask)
             return true;
     return false;
@@ -116,8 +116,8 @@ void SelectGridCell(Session& s, int row, int col)
     SampleLog& g = s.grid();
     if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
         return;
-    if (row == 0) {
-        g.setCurrent(1, col);
+    if (row == kTitleRow) {
+        g.setCurrent(kFirstBottleRow, col);
         g.setSelectionEnd(kInitialsRow, col);
     } else {
         g.setCurrent(row, col);

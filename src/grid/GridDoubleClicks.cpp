@@ -20,7 +20,7 @@ namespace skev {
 
 namespace {
 
-bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
 
 bool twelveBottleMode(Session& s)
 {
@@ -232,7 +232,7 @@ void SaveFlaskFile(Session& s)
     }
     const SampleLog& g = s.grid();
     QStringList lines;
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         const QString flask = g.text(r, ColFlask);
         lines << (flask.isEmpty() ? s.FlaskList[r] : flask);
     }

@@ -45,11 +45,11 @@ void renumberColumn(Session& s)
                                    Buttons::YesNo);
     if (a != Answer::Yes)
         return;
-    const double v = numericValue(g.text(1, col));
+    const double v = numericValue(g.text(kFirstBottleRow, col));
     for (int r = 2; r <= kLastBottleRow; ++r)
         if (!g.text(r, col).isEmpty())
             g.setText(r, col, trimBlanks(numberText(v + r - 1)));
-    g.setCurrent(1, col);
+    g.setCurrent(kFirstBottleRow, col);
 }
 
 // The crew types the draw temperature without its point: 125 is 12.5. False when the crew

@@ -223,7 +223,7 @@ void ShowBaseLog(Session& s, int& count)
 
     s.NBottles = count;
     FillHeaderBoxes(s);
-    g.setCurrent(1, ColFlask);
+    g.setCurrent(kFirstBottleRow, ColFlask);
     s.frmNIVO.controls.setText(QStringLiteral("Text1(0)"), h.text(QStringLiteral("Text1(0)")));
 
     for (int r = count + 1; r <= kLastBottleRow; ++r)
@@ -238,7 +238,7 @@ void ShowNivoDepths(Session& s, int& count)
 {
     limitMarkers(s, count);
     SampleLog& partner = s.frmNIVO.SampleLog;
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         const QString depth = s.LogData.at(r, LogDepth);
         if (!depth.isEmpty())
             partner.setText(r, 1, formatNumber(numericValue(depth), QStringLiteral("0.0")));

@@ -85,7 +85,7 @@ QStringList InsuranceRowFields(const Session& s, int row)
 
 void WriteInsuranceLog(Session& s, int row)
 {
-    if (row < 0 || row > 24)
+    if (row < 0 || row > kLastBottleRow)
         return;
     if (row == 0) {
         const QString proc = s.header().text(QStringLiteral("Text1(0)"));
@@ -136,7 +136,7 @@ void RestoreInsuranceLog(Session& s, const QString& path)
             s.SlogI.set(bottle, f, fields[f]);
     }
     SampleLog& grid = s.grid();
-    for (int bottle = 1; bottle <= 24; ++bottle) {
+    for (int bottle = kFirstBottleRow; bottle <= kLastBottleRow; ++bottle) {
         for (int col : kRestoredCols) {
             const QString v = s.SlogI.at(bottle, col);
             if (!trimBlanks(v).isEmpty())

@@ -199,7 +199,7 @@ bool CreateLogByHand(Session& s)
     s.BottleCount = bottles;
     s.LogSaved = false;  // a new log: the next station change must offer to save it
     AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
-    g.setCurrent(1, ColFlask);
+    g.setCurrent(kFirstBottleRow, ColFlask);
 
     s.prompts.message(QStringLiteral("Change Line and Sta to add latitude-longitude;\r\n"
                                      "For prodo - change the casttype then double-click the prodo "

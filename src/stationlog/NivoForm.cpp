@@ -146,8 +146,8 @@ void LoadNivoForm(Session& s)
     SampleLog& g = s.frmNIVO.SampleLog;
     LayOutNivoGrid(g);
     for (int c = 0; c < kPartnerCols; ++c)
-        g.setText(0, c, titles[c]);
-    g.setText(25, 1, QStringLiteral("Init."));
+        g.setText(kTitleRow, c, titles[c]);
+    g.setText(kInitialsRow, 1, QStringLiteral("Init."));
 
     f.setText(QStringLiteral("Text1(1)"), s.Holdcfg[CfgCruiseId]);
     f.setText(QStringLiteral("Text1(2)"), s.Holdcfg[CfgShipName]);
@@ -266,8 +266,8 @@ void ReadStationProtocol(Session& s)
 
 void MirrorProdoMarks(Session& s)
 {
-    for (int r = 1; r <= 24; ++r)
-        s.frmNIVO.SampleLog.setText(r, 11, s.grid().text(r, 11).isEmpty() ? QString()
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
+        s.frmNIVO.SampleLog.setText(r, 11, s.grid().text(r, ColProdo).isEmpty() ? QString()
                                                                           : QStringLiteral("X"));
 }
 

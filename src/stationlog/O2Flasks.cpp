@@ -154,7 +154,7 @@ void AssignFlasksByType(Session& s)
 
     int lastDepth = 0;
     int m = 0;
-    for (int r = 1; r <= s.BottleCount && r <= 24; ++r) {
+    for (int r = kFirstBottleRow; r <= s.BottleCount && r <= kLastBottleRow; ++r) {
         const QString comment = upper(g.text(r, ColBtlComments));
         const bool mistrip = comment.contains(QLatin1String("MISTRIP"))
                              || comment.contains(QLatin1String("NO SAMP"));

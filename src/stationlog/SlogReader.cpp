@@ -244,7 +244,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     FormControls& h = s.header();
     const bool insurance = s.LoadMode == kIlogMode;
 
-    for (int r = 1; r <= kLastBottleRow; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         for (int c = 0; c < kSampleCols; ++c)
             g.setText(r, c, QString());
 

@@ -1,6 +1,7 @@
 #include "stationlog/StartStation.h"
 
 #include "common/Numbers.h"
+#include "grid/SampleLogLayout.h"
 #include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
@@ -32,10 +33,10 @@ void LoadStartBaseLog(Session& s)
         ShowBaseLog(s, s.BottleCount);
     }
 
-    for (int row = 1; row <= 24; ++row) {
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         const QString depth = s.LogData.at(row, LogDepth);
         if (!depth.isEmpty())
-            s.grid().setText(row, 2, formatNumber(numericValue(depth), QStringLiteral("0.0")));
+            s.grid().setText(row, ColDepth, formatNumber(numericValue(depth), QStringLiteral("0.0")));
     }
 
     FormControls& h = s.header();
