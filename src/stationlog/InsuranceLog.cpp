@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxFields = 35;
 constexpr int kStoredFields = 32;  // fields 0-31 of a line go into SlogI
-const int kRestoredCols[] = {6, 11, 12, 17};  // O2 T, Prodo, DIC/pH, BtlComments
+const int kRestoredCols[] = {ColO2T, ColProdo, ColDicPh, ColBtlComments};
 
 // A cell must stay one field of one line, or a restore would put values into the wrong
 // columns: a comma becomes ";" (as the grid's own key entry does), a line break a blank.

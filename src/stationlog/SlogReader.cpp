@@ -278,8 +278,8 @@ void ShowSampleLog(Session& s, TextTable& table)
             lastBottle = qMax(lastBottle, bottle);
         }
         double sampleNumber = 0;
-        for (int j = 0; j <= 17 - shift; ++j) {
-            const int col = j <= 11 ? j : j + shift;
+        for (int j = 0; j <= ColBtlComments - shift; ++j) {
+            const int col = j <= ColProdo ? j : j + shift;
             const QString field = table.at(i, j);
             QString cell = field;
             if (field.contains(QLatin1Char(';'))) {
@@ -294,7 +294,7 @@ void ShowSampleLog(Session& s, TextTable& table)
             g.setText(gridRow, col, cell);
         }
         for (int j = 1; j < kPartnerCols; ++j)
-            partner.setText(gridRow, j, table.at(i, 18 - shift + j));
+            partner.setText(gridRow, j, table.at(i, kSampleCols - shift + j));
     }
 
     const QString caption = table.at(0, 2) + QStringLiteral(": Sta ") + table.at(0, 9)

@@ -36,7 +36,8 @@ void LoadStartBaseLog(Session& s)
     for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         const QString depth = s.LogData.at(row, LogDepth);
         if (!depth.isEmpty())
-            s.grid().setText(row, ColDepth, formatNumber(numericValue(depth), QStringLiteral("0.0")));
+            s.grid().setText(row, ColDepth,
+                             formatNumber(numericValue(depth), QStringLiteral("0.0")));
     }
 
     FormControls& h = s.header();
