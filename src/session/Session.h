@@ -66,7 +66,7 @@ struct Session {
     // Configuration lines 1..23 at their own indexes.
     TextList Holdcfg{26};
     QString ProjectName, CruiseId, Cruise4, ShipName, CruiseLeg;
-    int ProcNum = 0;
+    int ProcNum = 0;  // ProcNum and Cast3 are written through session/StationKey.h only
     QString Cast3 = QStringLiteral("000");
     QString DataPath, LogsPath, ProgramPath, EventsPath, AtDepthPath;
     bool ShipIsFirstVessel = false;
