@@ -95,7 +95,7 @@ void applyNivo(Session& s, int row, const QString& caption, int button)
     for (int c : {ColFlask, ColO2T, ColNuts, ColChl, ColPhyto})
         g.setText(row, c, QString());
     s.SavedRow = 0;
-    if (!g.text(row, ColSalt).isEmpty() && row != 1) {
+    if (!g.text(row, ColSalt).isEmpty() && row != kFirstBottleRow) {
         // The bottle above takes over the phytoplankton sample this one no longer gives.
         const int above = row - 1;
         g.setText(above, ColPhyto, g.text(above, ColSample));
@@ -262,11 +262,11 @@ bool insertRow(Session& s, int t)
     g.setText(t, ColSample, bottleNumber(t));
 
     int tenMetres = 0;
-    for (int r = 1; r <= kLastBottleRow && !tenMetres; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow && !tenMetres; ++r)
         if (isTenMetres(g, r))
             tenMetres = r;
     if (tenMetres) {
-        for (int r = 1; r < tenMetres; ++r)
+        for (int r = kFirstBottleRow; r < tenMetres; ++r)
             g.setText(r, ColPhyto, QString());
         if (!isSccoos(s))
             g.setText(tenMetres, ColPhyto, bottleNumber(tenMetres));
@@ -367,7 +367,7 @@ void frmBottleOpt_OK(Session& s)
         return;
     // The bottle the dialog was opened for, wherever the cursor went since.
     const int row = s.frmBottleOpt.cellRow;
-    if (row < 1 || row > kLastBottleRow)
+    if (row < kFirstBottleRow || row > kLastBottleRow)
         return;  // opened for no bottle: nothing to change
     const FormControls& f = s.frmBottleOpt.controls;
     for (int i = 0; i < active; ++i) {

@@ -212,7 +212,7 @@ bool exportStationCsvs(Session& s, bool local)
             continue;
         csvLines << StationCsvBottleLine(s, row);
         const bool prodoRead = CheckProdoCastType(s, row, prodoPath, prodoGroup);
-        if (row == 1)
+        if (row == kFirstBottleRow)
             castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);
         if (prodoRead)
             castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);

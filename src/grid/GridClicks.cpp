@@ -126,13 +126,13 @@ void SelectGridCell(Session& s, int row, int col)
 
 bool ColumnSelected(const SampleLog& g)
 {
-    return g.row() == 1 && g.rowSel() == kInitialsRow;
+    return g.row() == kFirstBottleRow && g.rowSel() == kInitialsRow;
 }
 
 void SampleLog_CellAction(Session& s, bool press)
 {
     SampleLog& g = s.grid();
-    if (g.row() < 1 || g.row() > kInitialsRow || g.col() < 0 || g.col() >= kSampleCols)
+    if (g.row() < kFirstBottleRow || g.row() > kInitialsRow || g.col() < 0 || g.col() >= kSampleCols)
         return;
     // A column title only selects its column: no bottle is filled, pasted into or counted.
     if (ColumnSelected(g))

@@ -172,7 +172,7 @@ void runRules(Session& s)
         s.SavedRow = selRow;
         s.SavedCol = selCol;
         g.setText(selRow, selCol, QString());
-    } else if (selCol == ColO2T && row == 1 && !s.O2TripOrder) {
+    } else if (selCol == ColO2T && row == kFirstBottleRow && !s.O2TripOrder) {
         askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in trip order (deep to shallow)? Y/N"),
                       QStringLiteral("Deep>Shallow key-entry order?"), true);
     } else if (selCol == ColO2T && isBottleRow(row) && row >= 2 && s.O2TripOrder) {

@@ -85,9 +85,9 @@ void LayOutTwelveBottleSalts(Session& s, int count)
 {
     SampleLog& g = s.grid();
     bool first = true;
-    for (int r = 1; r <= count; ++r) {
+    for (int r = kFirstBottleRow; r <= count; ++r) {
         const double d = depthOf(s, r);
-        if (!(r == 1 || r == count || (d > 98 && d < 102)))
+        if (!(r == kFirstBottleRow || r == count || (d > 98 && d < 102)))
             continue;
         if (first && (s.SaltCounter == 0 || s.SaltCounter == 25))
             s.SaltCounter = 1;
@@ -107,11 +107,11 @@ void LayOutFullCast(Session& s, int count)
 
     if (twelve) {
         LayOutTwelveBottleSalts(s, count);
-        for (int r = 1; r <= count; ++r)
+        for (int r = kFirstBottleRow; r <= count; ++r)
             if (depthOf(s, r) < 206)
                 g.setText(r, ColChl, rowNumber(r));
     } else {
-        for (int r = 1; r <= count; ++r) {
+        for (int r = kFirstBottleRow; r <= count; ++r) {
             g.setText(r, ColSalt, rowNumber(r));
             g.setText(r, ColNuts, rowNumber(r));
             if (depthOf(s, r) < 206)
@@ -119,7 +119,7 @@ void LayOutFullCast(Session& s, int count)
         }
     }
 
-    for (int r = 1; r <= count; ++r) {
+    for (int r = kFirstBottleRow; r <= count; ++r) {
         const QString bottle = shown(s.LogData.at(r, LogMarkNumber), QStringLiteral("00"));
         g.setText(r, ColNiskin, bottle);
         g.setText(r, ColSample, bottle);
@@ -133,7 +133,7 @@ void LayOutFullCast(Session& s, int count)
     const QString type = h.text(QStringLiteral("Combo1(2)"));
     if (!twelve && !upper(s.LogData.at(0, LogHdrCastType)).contains(QLatin1String("OOS"))
         && type != QLatin1String("SCOOS") && type != QLatin1String("SCCOOS")) {
-        for (int r = 1; r <= count; ++r) {
+        for (int r = kFirstBottleRow; r <= count; ++r) {
             const double d = numericValue(g.text(r, ColDepth));
             if (d > 7 && d < 15) {
                 g.setText(r, ColPhyto, rowNumber(r));
@@ -142,7 +142,7 @@ void LayOutFullCast(Session& s, int count)
         }
     }
 
-    for (int r = 1; r <= count; ++r) {
+    for (int r = kFirstBottleRow; r <= count; ++r) {
         QString t = shown(s.LogData.at(r, LogTemperature), QStringLiteral("#0.000"));
         if (!t.isEmpty() && t.size() < 5)
             t.prepend(QLatin1Char(' '));
@@ -155,15 +155,15 @@ void LayOutFullCast(Session& s, int count)
 void LayOutAncillaryCast(Session& s, int count)
 {
     SampleLog& g = s.grid();
-    for (int r = 1; r <= count; ++r) {
-        if (r == 1 || r == count)
+    for (int r = kFirstBottleRow; r <= count; ++r) {
+        if (r == kFirstBottleRow || r == count)
             g.setText(r, ColSalt, rowNumber(r));
         g.setText(r, ColNuts, rowNumber(r));
         g.setText(r, ColChl, rowNumber(r));
     }
     if (!s.header().text(QStringLiteral("Combo1(2)")).contains(QLatin1String("SC")) && count > 1)
         g.setText(count - 1, ColPhyto, rowNumber(count - 1));
-    for (int r = 1; r <= count; ++r)
+    for (int r = kFirstBottleRow; r <= count; ++r)
         g.setText(r, ColDepth, shown(s.LogData.at(r, LogDepth), QStringLiteral("##0.0")));
 }
 

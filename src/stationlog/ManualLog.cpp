@@ -113,7 +113,7 @@ bool CreateLogByHand(Session& s)
     FormControls& h = s.header();
     // The odd rows turn white here, when the log is built, not when the form opens: a form
     // opened and cancelled leaves the colours of the station on screen (its DIC/pH plan) alone.
-    for (int r = 1; r <= kInitialsRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         for (int c = 0; c < kSampleCols; ++c) {
             g.setText(r, c, QString());
             if (r % 2 == 1)

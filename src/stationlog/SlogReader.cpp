@@ -135,7 +135,7 @@ void ClearGrids(Session& s)
 {
     SampleLog& g = s.grid();
     const bool highlights = s.header().isChecked(QStringLiteral("mnuHighlights"));
-    for (int r = 1; r <= kInitialsRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         const quint32 back = highlights && r % 2 == 0 ? colour::EvenRow : colour::Plain;
         for (int c = 0; c < kSampleCols; ++c) {
             g.setText(r, c, QString());
@@ -143,7 +143,7 @@ void ClearGrids(Session& s)
         }
     }
     SampleLog& partner = s.frmNIVO.SampleLog;
-    for (int r = 1; r <= kInitialsRow; ++r)
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r)
         for (int c = 0; c < kPartnerCols; ++c)
             partner.setText(r, c, QString());
     g.setCurrent(kInitialsRow, ColBtlComments);
@@ -261,7 +261,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     for (int i = 0; i <= 6; ++i)
         h.setText(combo1(i), table.at(0, i + 9));
 
-    for (int r = 1; r <= kInitialsRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         g.setColour(r, ColNiskin, colour::LoggedBottle);
         g.setColour(r, ColSample, colour::LoggedBottle);
     }
