@@ -132,7 +132,8 @@ bool ColumnSelected(const SampleLog& g)
 void SampleLog_CellAction(Session& s, bool press)
 {
     SampleLog& g = s.grid();
-    if (g.row() < kFirstBottleRow || g.row() > kInitialsRow || g.col() < 0 || g.col() >= kSampleCols)
+    if (g.row() < kFirstBottleRow || g.row() > kInitialsRow || g.col() < 0
+        || g.col() >= kSampleCols)
         return;
     // A column title only selects its column: no bottle is filled, pasted into or counted.
     if (ColumnSelected(g))
