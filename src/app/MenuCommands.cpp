@@ -8,6 +8,7 @@
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "session/StationOnScreen.h"
 #include "session/StationStamps.h"
@@ -15,6 +16,7 @@
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/NivoForm.h"
 #include "stationlog/SlogReader.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -100,13 +102,12 @@ void mnuLoadBackup_Click(Session& s)
     LoadNivoForm(s);
     h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
     h.setEnabled(QStringLiteral("Command1(2)"), true);
-    const QString base = s.Holdcfg[1] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
-                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
+    const QString base = s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.StaInfo[1]
+                         + QStringLiteral(": Sta ") + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
     h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
     s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
 
-    s.Cast3 = key;
-    s.ProcNum = key.toInt();
+    setStationKey(s, StationKey{key.toInt(), key});
     h.setText(QStringLiteral("Text1(0)"), key);
     s.LogSaved = false;  // a base log just read is not saved yet
 }

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "export/ChlFile.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Spreadsheet.h"
@@ -52,11 +53,11 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     cell(3, 3, h.text(QStringLiteral("Text1(1)")));
     cell(4, 3, h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)")));
     cell(5, 3, h.text(QStringLiteral("Combo1(2)")));
-    cell(3, 6, g.text(25, 6).left(3));
+    cell(3, 6, g.text(kInitialsRow, ColO2T).left(3));
     cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
     cell(3, 8, QLocale::c().toString(due.time(), QStringLiteral("HH:mm")));  // short time: no seconds
     cell(3, 10, h.text(QStringLiteral("Text1(0)")));
-    cell(5, 10, s.Holdcfg[22]);
+    cell(5, 10, s.Holdcfg[CfgFluorometer]);
 
     // The volumes, read afresh for the sheet (a missing file is told again here).
     bool found = false;
@@ -64,7 +65,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 
     // The vial counter: a replaced file numbers the station's vials again from where they
     // began; appending continues after them.
-    const QString last = s.Holdcfg[21];
+    const QString last = s.Holdcfg[CfgLastChlVial];
     double counter = numericValue(last);
     if (counter >= kVialLimit) {
         s.prompts.message(QStringLiteral("The vial count is ") + last
@@ -78,14 +79,14 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 
     // One row per sample.
     int k = 0;
-    for (int row = 1; row <= 24; ++row) {
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         if (!HasChlSample(s, row))
             continue;
         ++k;
         ++vial;
         if (numericValue(volumes[row]) == 0)
             volumes.set(row, QStringLiteral("138"));
-        cell(8 + k, 2, g.text(row, 9));
+        cell(8 + k, 2, g.text(row, ColChl));
         cell(8 + k, 3, numberText(vial));
         cell(8 + k, 4, volumes[row]);
         cell(8 + k, 5, QStringLiteral("8"));
@@ -93,7 +94,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
 
     // The counter for the configuration rewrite that follows, written as a number with
     // its sign blank (" 7"), and the sheet's name.
-    s.Holdcfg.set(21, numberText(vial));
+    s.Holdcfg.set(CfgLastChlVial, numberText(vial));
     s.ChlFormPath = ChlFormPathFor(s);
 
     // Print (not offline), save, close, quit: a failing step never keeps the
@@ -119,7 +120,8 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     outcome.printProblem = printProblem;
     if (saved) {
         outcome.state = ChlSheetOutcome::State::Made;
-        s.grid().setText(25, 17, s.grid().text(25, 17) + QStringLiteral("+Form"));
+        s.grid().setText(kInitialsRow, ColBtlComments,
+                         s.grid().text(kInitialsRow, ColBtlComments) + QStringLiteral("+Form"));
         return outcome;
     }
     outcome.state = ChlSheetOutcome::State::NotMade;

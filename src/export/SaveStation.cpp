@@ -20,6 +20,7 @@
 #include "session/Config.h"
 #include "session/ProcBox.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 #include <QLocale>
 
@@ -192,13 +193,6 @@ bool SaveAllowsLeaving(SaveResult r)
         || r == SaveResult::Declined;
 }
 
-void SyncStationKey(Session& s)
-{
-    const double proc = numericValue(s.header().text(QStringLiteral("Text1(0)")));
-    if (numericValue(s.Cast3) != proc)
-        s.Cast3 = formatNumber(proc, QStringLiteral("000"));
-}
-
 QStringList WriteLaboratoryFiles(Session& s)
 {
     // Salt, O2 box, station csv and casts list, station/cast entry, printout, chlorophyll.
@@ -278,7 +272,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
 
     // The station key, and the date and time that name this save's backups.
     SyncStationKey(s);
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     SaveRun run(s);
     const QDateTime now = s.clock.now();
     run.dateText = dateStamp(now);
@@ -346,7 +340,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         f->commit();
 
     MarkGridSaved(s);
-    s.grid().setCurrent(1, ColFlask);
+    s.grid().setCurrent(kFirstBottleRow, ColFlask);
     s.LogSaved = true;
     QStringList notWritten;
     if (!SaveConfig(s))

@@ -20,9 +20,6 @@ enum class SaveResult {
 // crew chose not to save. A Cancel or a failure keeps the station on screen.
 bool SaveAllowsLeaving(SaveResult r);
 
-// Cast3 follows the Proc# box ("000") when their numbers differ. Every writer calls it first.
-void SyncStationKey(Session& s);
-
 // Saves the station on screen: confirmation, line and station check, the saved sample log and
 // the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network
 // path and the switch to the local folder), the configuration's next station, then the

@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/CastEventReaders.h"
 #include "stationlog/CtdMarkerFile.h"
 

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/InsuranceLog.h"
 
@@ -19,10 +20,7 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle number used
-
-bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
 
 bool twelveBottleMode(Session& s)
 {
@@ -48,29 +46,29 @@ void numberDicBottle(Session& s)
     const int row = g.rowSel();
     const QString cell = g.text(row, ColDicPh);
     QString comment = g.text(row, ColBtlComments);
-    const double last = numericValue(s.Holdcfg[kDicLine]);
+    const double last = numericValue(s.Holdcfg[CfgLastDicNumber]);
     if (!cell.isEmpty()) {
         const Answer a = s.prompts.ask(QStringLiteral("Erase bottle entry? Y/N - No will add a sample"),
                                        QStringLiteral("Yes to clear the cell; No to add"),
                                        Buttons::YesNo);
         if (a == Answer::Yes) {
             const double back = cell.contains(QLatin1Char('/')) ? 2 : 1;
-            s.Holdcfg.set(kDicLine, numberString(last - back));
+            s.Holdcfg.set(CfgLastDicNumber, numberString(last - back));
             // The numbers handed out next follow the configuration again.
-            s.LastDicNum = s.Holdcfg[kDicLine];
+            s.LastDicNum = s.Holdcfg[CfgLastDicNumber];
             g.setText(row, ColDicPh, QString());
             comment.remove(QStringLiteral(";2xDIC"));
             comment.remove(QStringLiteral(";DIC"));
         } else {
             const QString next = numberString(NextFreeDicNumber(g, last));
-            s.Holdcfg.set(kDicLine, next);
+            s.Holdcfg.set(CfgLastDicNumber, next);
             g.setText(row, ColDicPh, cell + QLatin1Char('/') + next);
             comment.replace(QStringLiteral(";DIC"), QStringLiteral(";2xDIC"));
             s.LastDicNum = next;
         }
     } else {
         const QString next = numberString(NextFreeDicNumber(g, last));
-        s.Holdcfg.set(kDicLine, next);
+        s.Holdcfg.set(CfgLastDicNumber, next);
         g.setText(row, ColDicPh, next);
         if (!comment.contains(QLatin1String("DIC")))
             comment += QStringLiteral(";DIC");
@@ -175,7 +173,7 @@ void runRules(Session& s)
         s.SavedRow = selRow;
         s.SavedCol = selCol;
         g.setText(selRow, selCol, QString());
-    } else if (selCol == ColO2T && row == 1 && !s.O2TripOrder) {
+    } else if (selCol == ColO2T && row == kFirstBottleRow && !s.O2TripOrder) {
         askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in trip order (deep to shallow)? Y/N"),
                       QStringLiteral("Deep>Shallow key-entry order?"), true);
     } else if (selCol == ColO2T && isBottleRow(row) && row >= 2 && s.O2TripOrder) {
@@ -238,7 +236,7 @@ void SaveFlaskFile(Session& s)
     }
     const SampleLog& g = s.grid();
     QStringList lines;
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         const QString flask = g.text(r, ColFlask);
         lines << (flask.isEmpty() ? s.FlaskList[r] : flask);
     }

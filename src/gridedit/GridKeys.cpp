@@ -14,8 +14,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-
 QString clockText(const Session& s)
 {
     return s.clock.now().time().toString(QStringLiteral("HH:mm"));
@@ -40,18 +38,18 @@ void renumberColumn(Session& s)
 {
     SampleLog& g = s.grid();
     const int col = g.colSel();
-    if ((col != ColSalt && col != ColNuts && col != ColChl) || g.row() != 1)
+    if ((col != ColSalt && col != ColNuts && col != ColChl) || g.row() != kFirstBottleRow)
         return;
     const Answer a = s.prompts.ask(QStringLiteral("Change all values in this column?  Y/N"),
                                    QStringLiteral("Change sample bottles/tubes numbering?"),
                                    Buttons::YesNo);
     if (a != Answer::Yes)
         return;
-    const double v = numericValue(g.text(1, col));
+    const double v = numericValue(g.text(kFirstBottleRow, col));
     for (int r = 2; r <= kLastBottleRow; ++r)
         if (!g.text(r, col).isEmpty())
             g.setText(r, col, trimBlanks(numberText(v + r - 1)));
-    g.setCurrent(1, col);
+    g.setCurrent(kFirstBottleRow, col);
 }
 
 // The crew types the draw temperature without its point: 125 is 12.5. Returns false when the
@@ -59,7 +57,7 @@ void renumberColumn(Session& s)
 bool placeDecimalPoint(Session& s)
 {
     SampleLog& g = s.grid();
-    if (g.col() != ColO2T || g.row() < 1 || g.row() > kLastBottleRow)
+    if (g.col() != ColO2T || g.row() < kFirstBottleRow || g.row() > kLastBottleRow)
         return true;
     const QString typed = g.currentText();
     if (trimBlanks(typed).isEmpty() || typed.contains(QLatin1Char('.')))
@@ -83,7 +81,7 @@ void moveToNextBottle(Session& s)
     int target = g.row();
     if (s.O2TripOrder && g.row() < kInitialsRow)
         target = g.rowSel() + 1;
-    else if (!s.O2TripOrder && g.row() > 1)
+    else if (!s.O2TripOrder && g.row() > kFirstBottleRow)
         target = g.rowSel() - 1;
     // After a column-title click the selection ends on the initials row: the cursor stays
     // within the bottle and initials rows.

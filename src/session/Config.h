@@ -7,6 +7,35 @@ namespace skev {
 
 struct Session;
 
+// The lines of SKEV.cfg, 1..23, each named for what the program takes from it. Holdcfg keeps
+// line k at index k.
+enum ConfigLine {
+    CfgProjectName = 1,
+    CfgCruiseId,         // YYMM of the cruise, part of the file names
+    CfgShipName,
+    CfgCruiseLeg,
+    CfgNextStation,      // the station start-up loads; the save writes the one after it
+    CfgDataPath,
+    CfgProgramPath,
+    CfgEventsPath,
+    CfgAtDepthPath,
+    CfgColTitlesFile,    // the grid's column titles, in the program folder
+    CfgCastTypeFile,
+    CfgO2CasesFile,
+    CfgSaltCasesFile,
+    CfgNutRacksFile,
+    CfgInitialsFile,
+    CfgDefaultO2Case,
+    CfgO2BoxPath,
+    CfgBottleSampling,   // 12 or 24 bottle sampling
+    CfgLastDicNumber,    // the last DIC/pH bottle number handed out
+    CfgPhCheckSamples,
+    CfgLastChlVial,      // the last chlorophyll vial filled
+    CfgFluorometer,
+    CfgStationList,      // the reference station table's file, in the program folder
+};
+constexpr int kConfigLineCount = CfgStationList;
+
 // SKEV.cfg has no keys: a value's meaning is its position among the non-blank lines.
 // Reads the first 23 non-blank lines, trimmed, into entries 1..23 (the others are emptied).
 // Returns false when the file is missing or cannot be read.

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/TextTable.h"
-#include "grid/SampleLog.h"
+#include "grid/SampleLogLayout.h"
 #include "session/ChlSheetOutcome.h"
 #include "session/FormControls.h"
 #include <QDateTime>
@@ -66,7 +66,7 @@ struct Session {
     // Configuration lines 1..23 at their own indexes.
     TextList Holdcfg{26};
     QString ProjectName, CruiseId, Cruise4, ShipName, CruiseLeg;
-    int ProcNum = 0;
+    int ProcNum = 0;  // ProcNum and Cast3 are written through session/StationKey.h only
     QString Cast3 = QStringLiteral("000");
     QString DataPath, LogsPath, ProgramPath, EventsPath, AtDepthPath;
     bool ShipIsFirstVessel = false;
@@ -168,8 +168,8 @@ struct Session {
     bool CruiseTyped = false;  // a key was typed into the configuration editor's Study box
 
     // The forms. frmNIVO is never shown: it is the store of the partner programme's columns.
-    Form frmSampForm{26, 18};
-    Form frmNIVO{26, 13};
+    Form frmSampForm{kSampleRows, kSampleCols};
+    Form frmNIVO{kSampleRows, kPartnerCols};
     Form frmInitials{0, 0};
     Form frmNIVOInitials{0, 0};
     Form frmChangeCols{0, 0};

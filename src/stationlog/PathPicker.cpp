@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "session/Captions.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "session/StationOnScreen.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
@@ -76,7 +77,7 @@ bool loadChosenStation(Session& s, const QString& path)
 {
     FormControls& h = s.header();
     ClearStationData(s);
-    s.ProcNum = roundHalfEven(numericValue(s.Cast3));
+    procNumFollowsCast3(s);
     h.setText(QStringLiteral("Text1(0)"), s.Cast3);
     ClearGrids(s);
 
@@ -276,7 +277,7 @@ void Command1_Click(Session& s, int index)
         return;
     const StationOnScreen onScreen(s);
     const QString logsPath = s.LogsPath;
-    s.Cast3 = station;
+    setCast3Text(s, station);
     s.LogSaved = false;
     s.NavPositionRead = false;
     s.LogsPath = withTrailingBackslash(folder);
