@@ -7,8 +7,9 @@
 #include "export/SaveStation.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
-#include "platform/Spreadsheet.h"
 #include "session/Session.h"
+#include "support/FixedClock.h"
+#include "support/RecordingSpreadsheet.h"
 #include "support/TempDrives.h"
 
 #include <QApplication>

@@ -19,8 +19,9 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "platform/Spreadsheet.h"
 #include "session/Session.h"
+#include "support/FixedClock.h"
+#include "support/RecordingSpreadsheet.h"
 #include "support/TempDrives.h"
 
 #include <QApplication>

@@ -11,6 +11,7 @@
 #include "session/Captions.h"
 #include "session/ComboLists.h"
 #include "session/Config.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 #include "stationlog/NivoForm.h"
 #include "stationlog/SlogReader.h"
@@ -47,8 +48,8 @@ void LayOutGrid(Session& s)
     SampleLog& g = s.grid();
     LayOutSampleGrid(g);
     for (int c = 0; c < kSampleCols; ++c)
-        g.setText(0, c, s.ColTitles[c]);
-    for (int r = 1; r <= 24; ++r) {
+        g.setText(kTitleRow, c, s.ColTitles[c]);
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         g.setText(r, ColNiskin, QString());
         g.setText(r, ColSample, QString());
     }
@@ -78,11 +79,11 @@ void FillCombos(Session& s)
 
 void ReadLookupLists(Session& s)
 {
-    const QString titles = ConfigFileName(s, 10);
+    const QString titles = ConfigFileName(s, CfgColTitlesFile);
     if (!titles.isEmpty())
         ReadListFile(s.ProgramPath + titles, s.ColTitles, s.prompts);
     // Lines 11 to 15 are only checked for presence: the lists are read by their own names.
-    for (int line = 11; line <= 15; ++line) {
+    for (int line = CfgCastTypeFile; line <= CfgInitialsFile; ++line) {
         const QString name = ConfigFileName(s, line);
         if (name.isEmpty())
             continue;
@@ -147,7 +148,7 @@ void mnuHighlights_Click(Session& s)
     const bool wasChecked = h.isChecked(ctl::HighlightsItem);
     h.setChecked(ctl::HighlightsItem, !wasChecked);
     const quint32 rowColour = wasChecked ? colour::Plain : colour::EvenRow;
-    for (int r = 2; r <= 24; r += 2)
+    for (int r = 2; r <= kLastBottleRow; r += 2)
         for (int c = 0; c < kSampleCols; ++c) {
             const bool filledChl = c == ColChl && !g.text(r, c).isEmpty();
             g.setColour(r, c, filledChl ? colour::ChlFilled : rowColour);
@@ -181,19 +182,20 @@ bool FormLoad(Session& s)
     h.setText(ctl::Caption, s.ProjectName + QLatin1Char(' ') + s.CruiseId
                                              + QStringLiteral(": ") + kDesignCaption);
     LayOutGrid(s);
-    h.setText(ctl::ExpeditionBox, s.Holdcfg[1] + QLatin1Char(' ') + s.Holdcfg[2]);
-    h.setText(ctl::VesselBox, s.Holdcfg[3]);
-    h.setText(ctl::LegBox, s.Holdcfg[4]);
+    h.setText(ctl::ExpeditionBox,
+              s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.Holdcfg[CfgCruiseId]);
+    h.setText(ctl::VesselBox, s.Holdcfg[CfgShipName]);
+    h.setText(ctl::LegBox, s.Holdcfg[CfgCruiseLeg]);
     LoadInitialsDialog(s);
     FillCombos(s);
 
-    h.setText(ctl::ProcNumBox, s.Holdcfg[5]);
-    const double procValue = numericValue(s.Holdcfg[5]);
+    h.setText(ctl::ProcNumBox, s.Holdcfg[CfgNextStation]);
+    const double procValue = numericValue(s.Holdcfg[CfgNextStation]);
     if (procValue > 0)
         h.setText(ctl::ProcNumBox, formatNumber(s.ProcNum, QStringLiteral("000")));
     h.setEnabled(ctl::BackButton, procValue > 1);
 
-    const QString initials = ConfigFileName(s, 15);
+    const QString initials = ConfigFileName(s, CfgInitialsFile);
     if (!initials.isEmpty() && fileExists(s.ProgramPath + initials))
         ReadInitialsFile(s, s.ProgramPath + initials);
     else if (fileExists(s.ProgramPath + QStringLiteral("Watch.txt")))
@@ -217,7 +219,7 @@ void FormLoadShown(Session& s)
     SampleLog& g = s.grid();
     FormControls& h = s.header();
     if (h.isChecked(ctl::HighlightsItem)) {
-        for (int r = 1; r <= 24; ++r) {
+        for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
             const bool even = r % 2 == 0;
             for (int c = 0; c < kSampleCols; ++c) {
                 if (!even && c != ColProdo)
@@ -237,10 +239,10 @@ void FormLoadShown(Session& s)
         }
     }
     SetStationCaptions(s);
-    g.setCurrent(1, ColO2T);
+    g.setCurrent(kFirstBottleRow, ColO2T);
     g.setToolTip(QStringLiteral("Double-click the surface bottle O2 Temp cell to enter O2 Temps "
                                 "surface to deep (recommended)."));
-    h.setChecked(ctl::Btl12Item, numericValue(s.Holdcfg[18]) == 12);
+    h.setChecked(ctl::Btl12Item, numericValue(s.Holdcfg[CfgBottleSampling]) == 12);
     LoadStaList(s);  // the reference station table, loaded hidden
     if (s.CreateLogMode)
         s.frmCreateLog.show();  // no base log: the crew builds the station's log by hand

@@ -2,9 +2,9 @@
 
 #include "app/SampFormWindow.h"
 #include "export/SaveCommands.h"
-#include "grid/GridKeys.h"
 #include "grid/SampleLogLayout.h"
 #include "grid/SampleLogView.h"
+#include "gridedit/GridKeys.h"
 #include "session/Session.h"
 
 #include <QAction>

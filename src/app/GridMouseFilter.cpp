@@ -1,8 +1,8 @@
 #include "app/GridMouseFilter.h"
 
-#include "grid/GridClicks.h"
-#include "grid/GridDoubleClicks.h"
 #include "grid/SampleLogView.h"
+#include "gridedit/GridClicks.h"
+#include "gridedit/GridDoubleClicks.h"
 #include "session/Session.h"
 
 #include <QAbstractScrollArea>

@@ -5,16 +5,18 @@
 
 #include "dialogs/EditCfg.h"
 #include "export/SaveCommands.h"
-#include "grid/GridKeys.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "session/StationOnScreen.h"
+#include "session/StationStamps.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/NivoForm.h"
 #include "stationlog/SlogReader.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -100,13 +102,12 @@ void mnuLoadBackup_Click(Session& s)
     LoadNivoForm(s);
     h.setText(ctl::NextButton, QStringLiteral("NEXT"));
     h.setEnabled(ctl::SaveButton, true);
-    const QString base = s.Holdcfg[1] + QLatin1Char(' ') + s.StaInfo[1] + QStringLiteral(": Sta ")
-                         + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
+    const QString base = s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.StaInfo[1]
+                         + QStringLiteral(": Sta ") + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
     h.setText(ctl::Caption, base + QStringLiteral(" Sample Log"));
     s.frmNIVO.controls.setText(ctl::Caption, base + QStringLiteral(" NIVO Sample Log"));
 
-    s.Cast3 = key;
-    s.ProcNum = key.toInt();
+    setStationKey(s, StationKey{key.toInt(), key});
     h.setText(ctl::ProcNumBox, key);
     s.LogSaved = false;  // a base log just read is not saved yet
 }

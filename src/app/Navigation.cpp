@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "export/SaveCommands.h"
 #include "export/SaveStation.h"
-#include "grid/GridKeys.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -13,7 +12,9 @@
 #include "session/Captions.h"
 #include "session/ProcBox.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "session/StationOnScreen.h"
+#include "session/StationStamps.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/CtdImport.h"
@@ -31,12 +32,6 @@ const QString& kProcBox = ctl::ProcNumBox;
 double procBoxValue(const Session& s)
 {
     return numericValue(s.frmSampForm.controls.text(kProcBox));
-}
-
-void setStation(Session& s, int procNum)
-{
-    s.ProcNum = procNum;
-    s.Cast3 = formatNumber(procNum, QStringLiteral("000"));
 }
 
 // The base log of the station on screen, shown with the partner form laid out anew.
@@ -74,7 +69,7 @@ void Back_Click(Session& s)
         s.LogSaved = false;
     const double proc = procBoxValue(s);
     if (proc > 1) {
-        setStation(s, roundHalfEven(proc - 1));
+        setStationKey(s, roundHalfEven(proc - 1));
         s.header().setText(kProcBox, s.Cast3);
         ClearGrids(s);
         ClearStationData(s);
@@ -99,7 +94,7 @@ void Next_Click(Session& s)
         return;
     }
     ClearStationData(s);
-    setStation(s, roundHalfEven(proc + 1));
+    setStationKey(s, roundHalfEven(proc + 1));
     h.setText(kProcBox, s.Cast3);
     ClearGrids(s);
     s.SlogPath = StationSlogPath(s);
@@ -123,7 +118,7 @@ void Load_Click(Session& s)
     FormControls& h = s.header();
     const StationOnScreen onScreen(s);
     s.LogSaved = false;
-    setStation(s, roundHalfEven(procBoxValue(s) + 1));
+    setStationKey(s, roundHalfEven(procBoxValue(s) + 1));
     h.setText(kProcBox, s.Cast3);
     s.SlogPath = StationSlogPath(s);
     if (!fileExists(s.SlogPath)) {
@@ -171,7 +166,7 @@ void jumpToTypedStation(Session& s, bool fromEnter)
         s.setStatus(QStringLiteral("Changed from Sample Log ") + s.Cast3 + QStringLiteral(" to ")
                     + typed + QStringLiteral("   "));
     h.setText(kProcBox, typed);
-    setStation(s, target);
+    setStationKey(s, target);
     ClearGrids(s);
     s.SlogPath = StationSlogPath(s);
     if (fileExists(s.SlogPath)) {
@@ -185,7 +180,7 @@ void jumpToTypedStation(Session& s, bool fromEnter)
 
 void markProdoCast(Session& s)
 {
-    setStation(s, s.ProcNum);
+    setStationKey(s, s.ProcNum);
     if (const auto marks = ReadProdoMarks(s)) {
         SampleLog& g = s.grid();
         for (const ProdoMark& m : *marks) {

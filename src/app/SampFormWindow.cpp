@@ -1,7 +1,6 @@
 #include "app/SampFormWindow.h"
 
 #include "app/ChlStaCstWiring.h"
-#include "app/ControlBinder.h"
 #include "app/LabFileCommandWiring.h"
 #include "app/CsvCommandWiring.h"
 #include "app/FormLoad.h"
@@ -12,6 +11,7 @@
 #include "app/GridMouseFilter.h"
 #include "app/MenuCommandWiring.h"
 #include "app/ManualLogWiring.h"
+#include "dialogs/ControlBinder.h"
 #include "grid/SampleLogView.h"
 #include "session/Session.h"
 #include "export/SaveCommands.h"

@@ -13,7 +13,7 @@ double numericValue(const QString& text);
 // the 16-bit range the station keys are kept in.
 int roundHalfEven(double value);
 
-// True when the text (trimmed) is a whole number 0-999, the only thing that may become a
+// Returns true when the text (trimmed) is a whole number 0-999, the only thing that may become a
 // station key and so part of a file name.
 bool isStationNumber(const QString& text);
 

@@ -13,7 +13,7 @@ public:
     explicit AboutDialog(Prompts& prompts, QWidget* parent = nullptr);
 };
 
-// "Version " & major & "." & minor & "." & revision.
+// "Version <major>.<minor>.<revision>".
 QString AboutVersionLine();
 
 // The system's particulars the "&System Info..." button tells.

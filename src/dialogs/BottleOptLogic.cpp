@@ -1,10 +1,10 @@
 #include "dialogs/BottleOptLogic.h"
 
 #include "common/Numbers.h"
-#include "common/TextFields.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 
 #include <QRegularExpression>
@@ -31,8 +31,6 @@ const char* const kDesignCaptions[kBottleSchemes] = {
 };
 
 constexpr int kPartnerDepth = 1;
-constexpr int kPartnerCols = 13;
-constexpr int kLastBottle = 24;
 
 QString option(int i) { return indexed(ctl::bottleOpt::SchemeOptions, i); }
 
@@ -97,7 +95,7 @@ void applyNivo(Session& s, int row, const QString& caption, int button)
     for (int c : {ColFlask, ColO2T, ColNuts, ColChl, ColPhyto})
         g.setText(row, c, QString());
     s.SavedRow = 0;
-    if (!g.text(row, ColSalt).isEmpty() && row != 1) {
+    if (!g.text(row, ColSalt).isEmpty() && row != kFirstBottleRow) {
         // The bottle above takes over the phytoplankton sample this one no longer gives.
         const int above = row - 1;
         g.setText(above, ColPhyto, g.text(above, ColSample));
@@ -149,7 +147,7 @@ void applyChlMax(SampleLog& g, int row, const QString& caption)
 int countDepths(const SampleLog& g)
 {
     int n = 0;
-    for (int r = 1; r <= kLastBottle; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         if (!g.text(r, ColDepth).isEmpty())
             ++n;
     return n;
@@ -189,8 +187,8 @@ bool eraseRow(Session& s, int t)
         return false;
     g.setCurrent(t, g.col());
     s.BottleCount = n;
-    QStringList depth(kLastBottle + 2), partnerDepth(kLastBottle + 2);
-    for (int r = 1; r <= kLastBottle; ++r) {
+    QStringList depth(kLastBottleRow + 2), partnerDepth(kLastBottleRow + 2);
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         depth[r] = g.text(r, ColDepth);
         partnerDepth[r] = p.text(r, kPartnerDepth);
     }
@@ -205,16 +203,16 @@ bool eraseRow(Session& s, int t)
     if (t == n)
         g.setColour(n, ColNuts, colour::Plain);
 
-    for (int r = 1; r <= kLastBottle; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         if (!isTenMetres(g, r))
             continue;
         if (!isSccoos(s))
             g.setText(r, ColPhyto, g.text(r, ColSample));
-        for (int below = r + 1; below <= kLastBottle; ++below)
+        for (int below = r + 1; below <= kLastBottleRow; ++below)
             g.setText(below, ColPhyto, QString());
         break;
     }
-    for (int r = n; r <= kLastBottle; ++r)
+    for (int r = n; r <= kLastBottleRow; ++r)
         emptyCells(g, r, ColSample, ColBtlComments);
     return true;
 }
@@ -226,7 +224,7 @@ bool insertRow(Session& s, int t)
     const int n = countDepths(g);
     if (t < 1 || t > n)
         return false;  // below the last bottle there is nothing to move down
-    if (n >= kLastBottle) {
+    if (n >= kLastBottleRow) {
         // The last bottle would be pushed into the initials row and lost.
         s.prompts.message(QStringLiteral("All 24 bottles hold depths: there is no row left to "
                                          "move the last bottle into, nothing was inserted."),
@@ -240,9 +238,9 @@ bool insertRow(Session& s, int t)
         return false;
     g.setCurrent(t, g.col());
     s.BottleCount = n;
-    QList<QStringList> copy(kLastBottle + 1);
-    QStringList partnerDepth(kLastBottle + 1);
-    for (int r = 1; r <= kLastBottle; ++r) {
+    QList<QStringList> copy(kLastBottleRow + 1);
+    QStringList partnerDepth(kLastBottleRow + 1);
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         for (int c = 0; c < kSampleCols; ++c)
             copy[r] << g.text(r, c);
         partnerDepth[r] = p.text(r, kPartnerDepth);
@@ -264,11 +262,11 @@ bool insertRow(Session& s, int t)
     g.setText(t, ColSample, bottleNumber(t));
 
     int tenMetres = 0;
-    for (int r = 1; r <= kLastBottle && !tenMetres; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow && !tenMetres; ++r)
         if (isTenMetres(g, r))
             tenMetres = r;
     if (tenMetres) {
-        for (int r = 1; r < tenMetres; ++r)
+        for (int r = kFirstBottleRow; r < tenMetres; ++r)
             g.setText(r, ColPhyto, QString());
         if (!isSccoos(s))
             g.setText(tenMetres, ColPhyto, bottleNumber(tenMetres));
@@ -369,7 +367,7 @@ void frmBottleOpt_OK(Session& s)
         return;
     // The bottle the dialog was opened for, wherever the cursor went since.
     const int row = s.frmBottleOpt.cellRow;
-    if (row < 1 || row > kLastBottle)
+    if (row < kFirstBottleRow || row > kLastBottleRow)
         return;  // opened for no bottle: nothing to change
     const FormControls& f = s.frmBottleOpt.controls;
     for (int i = 0; i < active; ++i) {
@@ -400,7 +398,7 @@ void LoadCaseFlasks(Session& s)
     QStringList lines;
     if (!readListLines(s.ProgramPath + QStringLiteral("O2Case0%1.txt").arg(file), lines))
         return;
-    for (int i = 0; i < lines.size() && i < kLastBottle; ++i)
+    for (int i = 0; i < lines.size() && i < kLastBottleRow; ++i)
         s.FlaskList.set(i + 1, lines[i]);
 }
 

@@ -13,7 +13,7 @@ constexpr int kBottleSchemes = 14;
 QString bottleOptDesignCaption(int index);
 
 // The dialog's first showing: the design captions, then the first 13 buttons hidden and one
-// shown per caption line of ProgramPath & "bottles.txt" (at most 14; further lines are
+// shown per caption line of ProgramPath + "bottles.txt" (at most 14; further lines are
 // ignored). Runs once per program run: later calls change nothing, so the last chosen scheme
 // stays selected.
 void frmBottleOpt_Load(Session& s);

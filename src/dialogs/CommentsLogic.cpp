@@ -19,7 +19,7 @@ void frmComments_OK(Session& s)
     SampleLog& g = s.grid();
     // The comment of the bottle the editor was opened for, wherever the cursor went since.
     const int row = s.frmComments.cellRow;
-    if (row < 1 || row > 24)
+    if (row < kFirstBottleRow || row > kLastBottleRow)
         return;  // opened for no bottle: nothing to write
     QString text = s.frmComments.controls.text(ctl::comments::CommentBox);
     text.replace(QLatin1Char(','), QLatin1Char(';'));

@@ -1,6 +1,6 @@
 #include "dialogs/CreateLogDialog.h"
 
-#include "app/ControlBinder.h"
+#include "dialogs/ControlBinder.h"
 #include "session/Session.h"
 #include "stationlog/ManualLog.h"
 

@@ -13,8 +13,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kDicLine = 19;
-
 QString box(int i) { return indexed(ctl::dicPh::Boxes, i); }
 
 // The number of samples as a whole number; anything else (empty, "abc", "1.5") is 0.
@@ -72,7 +70,7 @@ void frmAddDICpH_Load(Session& s)
     if (!s.frmAddDICpH.loaded)
         setDesign(s);
     FormControls& f = s.frmAddDICpH.controls;
-    f.setText(box(0), s.LastDicNum.isEmpty() ? s.Holdcfg[kDicLine] : s.LastDicNum);
+    f.setText(box(0), s.LastDicNum.isEmpty() ? s.Holdcfg[CfgLastDicNumber] : s.LastDicNum);
     f.setText(box(1), QStringLiteral("1"));
     s.DICSCnt = 1;
     s.DICbNum = f.text(box(0));
@@ -113,7 +111,7 @@ void frmAddDICpH_OK(Session& s)
     SampleLog& g = s.grid();
     // The bottle the dialog was opened for, wherever the cursor went since.
     const int row = s.frmAddDICpH.cellRow;
-    if (row < 1 || row > 24)
+    if (row < kFirstBottleRow || row > kLastBottleRow)
         return;  // opened for no bottle: nothing to write
     const FormControls& f = s.frmAddDICpH.controls;
     const int samples = sampleCount(f);
@@ -126,7 +124,7 @@ void frmAddDICpH_OK(Session& s)
     if (samples == 1 || samples == 2) {
         const QString last = samples == 1 ? first : second;
         g.setText(row, ColDicPh, samples == 1 ? first : first + QLatin1Char('/') + second);
-        SetConfigCounter(s, kDicLine, last);
+        SetConfigCounter(s, CfgLastDicNumber, last);
         s.LastDicNum = last;
         mark = ph ? QStringLiteral("PH") : QStringLiteral("DIC");
         if (samples == 2)

@@ -10,8 +10,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kDicLine = 19;
-
 QString box(int k)
 {
     return indexed(ctl::editCfg::LineBoxes, k);
@@ -52,16 +50,16 @@ const QStringList& designTexts()
 void setHints(FormControls& f)
 {
     const QList<QPair<int, const char*>> hints = {
-        {2, "YYMM without shipcode"},
-        {5, "Next Station to load; SKEV willl load 'minus one'"},
-        {7, "SKEV Program path; SKEV works best when fixed at C:\\SKEV but can move as long as "
+        {CfgCruiseId, "YYMM without shipcode"},
+        {CfgNextStation, "Next Station to load; SKEV willl load 'minus one'"},
+        {CfgProgramPath, "SKEV Program path; SKEV works best when fixed at C:\\SKEV but can move as long as "
             "SKEV.cfg is C:\\SKEV.cfg"},
-        {10, "Edit this file to change the col headers, 17 max"},
-        {18, "12 bottle sampling = 2 salts, no nutrients, all chls, all O2s; 24 = all samples, "
+        {CfgColTitlesFile, "Edit this file to change the col headers, 17 max"},
+        {CfgBottleSampling, "12 bottle sampling = 2 salts, no nutrients, all chls, all O2s; 24 = all samples, "
              "all bottles"},
-        {21, "Enter the last chl vial filled, the chl form routine will add one for the starting "
+        {CfgLastChlVial, "Enter the last chl vial filled, the chl form routine will add one for the starting "
              "vial number"},
-        {23, "List of Stations to load for reference sta list table"},
+        {CfgStationList, "List of Stations to load for reference sta list table"},
     };
     for (const auto& [k, hint] : hints)
         f.setToolTip(box(k), QLatin1String(hint));
@@ -110,11 +108,11 @@ void refuse(Session& s, const QString& text)
 bool lowersDicNumber(Session& s)
 {
     FormControls& f = s.frmEditCfg.controls;
-    const QString used = s.Holdcfg[kDicLine];
-    if (numericValue(f.text(box(kDicLine))) >= numericValue(used))
+    const QString used = s.Holdcfg[CfgLastDicNumber];
+    if (numericValue(f.text(box(CfgLastDicNumber))) >= numericValue(used))
         return false;
-    f.setText(box(kDicLine), used);
-    refuse(s, boxLabel(kDicLine) + QStringLiteral(" cannot go below ") + used
+    f.setText(box(CfgLastDicNumber), used);
+    refuse(s, boxLabel(CfgLastDicNumber) + QStringLiteral(" cannot go below ") + used
                   + QStringLiteral(": DIC/pH numbers up to it are handed out already. The box now "
                                    "shows ")
                   + used + QLatin1Char('.'));
@@ -146,6 +144,7 @@ void UpdateSave(Session& s)
     if (!WriteConfigFile(kConfigPath, lines, &error)) {
         s.prompts.ask(QStringLiteral("Unable to write to ") + kConfigPath + QLatin1Char(' ') + error,
                       QStringLiteral("Update/Save"), Buttons::Ok, Icon::Critical);
+        s.setStatus(QStringLiteral("SKEV.cfg NOT saved"));
         return;
     }
     // What the file now holds is what the program holds: the next save of a station rewrites
@@ -166,7 +165,7 @@ void UpdateSave(Session& s)
 Answer NewCruise(Session& s)
 {
     FormControls& f = s.frmEditCfg.controls;
-    const QString study = trimBlanks(f.text(box(2)));
+    const QString study = trimBlanks(f.text(box(CfgCruiseId)));
     if (study.isEmpty())
         return Answer::No;  // a cleared box names no cruise to set up
     const Answer a = s.prompts.ask(
@@ -175,13 +174,13 @@ Answer NewCruise(Session& s)
     if (a != Answer::Yes)
         return a;
     s.Cruise4 = study.left(4);
-    const QString dataPath = NewCruiseDataPath(f.text(box(6)), s.Cruise4);
-    f.setText(box(6), dataPath);
-    f.setText(box(8), dataPath + QStringLiteral("Events\\"));
-    f.setText(box(9), dataPath + QStringLiteral("Events\\"));
-    f.setText(box(4), QStringLiteral("1"));
-    f.setText(box(5), QStringLiteral("001"));
-    f.setText(box(21), QStringLiteral("0"));
+    const QString dataPath = NewCruiseDataPath(f.text(box(CfgDataPath)), s.Cruise4);
+    f.setText(box(CfgDataPath), dataPath);
+    f.setText(box(CfgEventsPath), dataPath + QStringLiteral("Events\\"));
+    f.setText(box(CfgAtDepthPath), dataPath + QStringLiteral("Events\\"));
+    f.setText(box(CfgCruiseLeg), QStringLiteral("1"));
+    f.setText(box(CfgNextStation), QStringLiteral("001"));
+    f.setText(box(CfgLastChlVial), QStringLiteral("0"));
     return a;
 }
 
@@ -230,11 +229,11 @@ void EditCfg_FormLoad(Session& s)
     s.frmEditCfg.loaded = true;
     // The last DIC/pH number the program handed out may be newer than the file's: the file
     // catches up at the next save, and reading it back must not lower the program's number.
-    const QString dicUsed = s.Holdcfg[kDicLine];
+    const QString dicUsed = s.Holdcfg[CfgLastDicNumber];
     if (!fileExists(kConfigPath) || !ReadConfigFile(kConfigPath, s.Holdcfg))
         return;
-    if (numericValue(dicUsed) > numericValue(s.Holdcfg[kDicLine]))
-        s.Holdcfg.set(kDicLine, dicUsed);
+    if (numericValue(dicUsed) > numericValue(s.Holdcfg[CfgLastDicNumber]))
+        s.Holdcfg.set(CfgLastDicNumber, dicUsed);
     for (int k = 1; k <= kCfgLines; ++k) {
         if (s.Holdcfg[k].isEmpty())
             break;  // the file's lines are all read: the later boxes keep their design texts
@@ -252,13 +251,13 @@ void EditCfg_Command1_Click(Session& s, int index)
 
 void EditCfg_Text1_KeyPress(Session& s, int index)
 {
-    if (index == 2)
+    if (index == CfgCruiseId)
         s.CruiseTyped = true;
 }
 
 void EditCfg_Text1_LostFocus(Session& s, int index)
 {
-    if (index == 2 && s.CruiseTyped)
+    if (index == CfgCruiseId && s.CruiseTyped)
         NewCruise(s);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "session/Config.h"
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,7 @@ struct Session;
 // frmEditCfg, the configuration editor: boxes Text1(1)..Text1(23) of s.frmEditCfg.controls hold
 // the 23 lines of C:\SKEV\SKEV.cfg, Command1(0) "Update/Save" and Command1(1) "Close Window".
 
-inline constexpr int kCfgLines = 23;
+inline constexpr int kCfgLines = kConfigLineCount;
 
 // The label shown beside each box, 1..23 (index 0 is empty).
 const QStringList& EditCfgLabels();

@@ -1,6 +1,6 @@
 #include "dialogs/EditCfgDialog.h"
 
-#include "app/ControlBinder.h"
+#include "dialogs/ControlBinder.h"
 #include "dialogs/EditCfg.h"
 #include "session/Session.h"
 

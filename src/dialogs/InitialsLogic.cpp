@@ -1,7 +1,7 @@
 #include "dialogs/InitialsLogic.h"
 
-#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
+#include "gridedit/HeldValue.h"
 #include "session/Session.h"
 
 namespace skev {

@@ -1,6 +1,6 @@
 #include "dialogs/PathDialog.h"
 
-#include "app/ControlBinder.h"
+#include "dialogs/ControlBinder.h"
 #include "session/Session.h"
 #include "stationlog/PathPicker.h"
 

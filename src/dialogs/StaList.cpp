@@ -25,7 +25,7 @@ void LayOutStaGrid(SampleLog& g)
     }
 }
 
-// False when the file does not keep to the table's bounds; the rows read so far stay.
+// Returns false when the file does not keep to the table's bounds; the rows read so far stay.
 bool ReadStations(const QStringList& lines, TextTable& table)
 {
     int row = 0;
@@ -48,9 +48,9 @@ bool ReadStations(const QStringList& lines, TextTable& table)
 
 QString StationListFile(Session& s)
 {
-    if (trimBlanks(s.Holdcfg[23]).isEmpty())
+    if (trimBlanks(s.Holdcfg[CfgStationList]).isEmpty())
         return s.ProgramPath + QStringLiteral("StationList113.csv");
-    const QString name = ConfigFileName(s, 23);
+    const QString name = ConfigFileName(s, CfgStationList);
     return name.isEmpty() ? QString() : s.ProgramPath + trimBlanks(name);
 }
 

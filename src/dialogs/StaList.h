@@ -5,7 +5,7 @@ namespace skev {
 
 struct Session;
 
-// The reference station table: ProgramPath & configuration line 23 (default
+// The reference station table: ProgramPath + configuration line 23 (default
 // "StationList113.csv"), a header line and then one station a line (Line, Sta, DLat, DLon,
 // StaType, BotD). Read once at start-up into StaTable and into the grid msfStalst of frmStaList,
 // which stays hidden until "Display Sta List".

@@ -1,6 +1,6 @@
 #include "dialogs/StoreDialog.h"
 
-#include "app/ControlBinder.h"
+#include "dialogs/ControlBinder.h"
 #include "session/Session.h"
 
 #include <QHBoxLayout>

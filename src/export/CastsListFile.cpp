@@ -4,6 +4,7 @@
 #include "common/TextFields.h"
 #include "export/SampleLogFile.h"
 #include "export/StationCsvFile.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
@@ -122,7 +123,7 @@ QString CastsListLine(const Session& s, const QString& prefix, const QString& to
 
 bool CheckProdoCastType(Session& s, int row, const QString& prodoPath, QString& prodoGroup)
 {
-    if (trimBlanks(s.grid().text(row, 11)).isEmpty()
+    if (trimBlanks(s.grid().text(row, ColProdo)).isEmpty()
         || upper(csvBox(s, ctl::CastTypeCombo)) == QLatin1String("PRODO"))
         return false;
     if (s.prompts.ask(QStringLiteral("Cast type is not set as Prodo! Should I change it? Y/N"),

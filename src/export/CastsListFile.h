@@ -36,7 +36,7 @@ QString CastsListLine(const Session& s, const QString& prefix, const QString& to
 
 // The check of a bottle whose Prodo cell is filled on a cast not typed PRODO: asks to change
 // the cast type; Yes sets it and, when the productivity file exists, reads it into prodoGroup.
-// True when a casts line is to follow this bottle (the file was read).
+// Returns true when a casts line is to follow this bottle (the file was read).
 bool CheckProdoCastType(Session& s, int row, const QString& prodoPath, QString& prodoGroup);
 
 }  // namespace skev

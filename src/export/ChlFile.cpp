@@ -5,11 +5,14 @@
 #include "export/ChlSheet.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 
 #include <QLocale>
 
@@ -17,10 +20,9 @@ namespace skev {
 
 namespace {
 
-constexpr int kChlColumn = 9;
-constexpr int kStatusRow = 25;
-constexpr int kStatusCol = 17;
-constexpr int kBaseLogValueColumn = 14;  // voltage channel 2 of the sample's marker
+constexpr int kChlColumn = ColChl;
+constexpr int kStatusRow = kInitialsRow;
+constexpr int kStatusCol = ColBtlComments;
 
 const char* const kDefaultSettings[11] = {
     "", "", "TOLVAN", "138", "8", "0.00 0.00 0.00 0.00", "0.00 0.00 0.00 0.00", "0.017", "2.075",
@@ -34,7 +36,7 @@ void appendStatusMark(Session& s, const QString& mark)
 // The sample field: the Sample cell, or the row number when it holds no number, two wide.
 QString sampleField(const Session& s, int row)
 {
-    QString sample = trimBlanks(s.frmSampForm.SampleLog.text(row, 1));
+    QString sample = trimBlanks(s.frmSampForm.SampleLog.text(row, ColSample));
     if (numericValue(sample) == 0)
         sample = QString::number(row);
     if (sample.size() < 2)
@@ -118,22 +120,22 @@ QStringList ChlFileLines(const Session& s, const TextList& settings, const TextL
     lines << h.text(ctl::LineCombo) + QLatin1Char(' ') + h.text(ctl::StaCombo);
     lines << settings[2] << settings[5] << settings[6];
     int count = 0;
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         count += HasChlSample(s, row) ? 1 : 0;
     lines << s.Cast3 + QLatin1Char(' ') + numberText(count) + QLatin1Char(' ') + settings[7]
                  + QLatin1Char(' ') + settings[8];
 
-    for (int row = 1; row <= 24; ++row) {
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         if (!HasChlSample(s, row))
             continue;
         const QString sample = sampleField(s, row);
-        QString depth = numberText(roundHalfEven(numericValue(trimBlanks(g.text(row, 2)))));
+        QString depth = numberText(roundHalfEven(numericValue(trimBlanks(g.text(row, ColDepth)))));
         PadText(depth, 5, QStringLiteral("L"), QStringLiteral(" "));
         const QString volume = volumesFound && numericValue(volumes[row]) != 0 ? volumes[row]
                                                                                 : settings[3];
         // A sample number beyond the base log's rows has no marker value: the table gives "".
         const QString baseValue =
-            s.LogData.at(roundHalfEven(numericValue(sample)), kBaseLogValueColumn);
+            s.LogData.at(roundHalfEven(numericValue(sample)), LogVoltage2);
         lines << QStringLiteral("2  ") + sample + depth + QStringLiteral("  ") + volume
                      + QLatin1Char(' ') + settings[4] + QStringLiteral("  ") + baseValue;
     }
@@ -215,7 +217,7 @@ QStringList SaveChlFile(Session& s)
     }
 
     int count = 0;
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         count += HasChlSample(s, row) ? 1 : 0;
     s.ChlVial = count;
     appendStatusMark(s, QStringLiteral("+Chl File"));

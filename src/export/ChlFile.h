@@ -16,7 +16,7 @@ struct Session;
 // none was tried).
 QStringList SaveChlFile(Session& s);
 
-// The per-bottle filtration volumes of ProgramPath & "chlfiltvol.txt" into volumes(1..24): the
+// The per-bottle filtration volumes of ProgramPath + "chlfiltvol.txt" into volumes[1..24]: the
 // n-th non-blank line, trimmed, right-aligned to three with blanks. found goes false before
 // reading and true with the first value stored; a missing file is reported and leaves it.
 void ReadChlVolumes(Session& s, TextList& volumes, bool& found);
@@ -26,7 +26,7 @@ void ReadChlVolumes(Session& s, TextList& volumes, bool& found);
 TextList ReadChlSettings(Session& s);
 
 // Where the file goes: the data folder's Chl folder, or (offline) the program folder's cruise
-// Chl folder; the fallback after a Cancel is ProgramPath & CruiseId & "CHL" & Cast3.
+// Chl folder; the fallback after a Cancel is ProgramPath + CruiseId + "CHL" + Cast3.
 QString ChlFilePath(const Session& s);
 QString ChlFallbackPath(const Session& s);
 

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "export/ChlFile.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Spreadsheet.h"
@@ -36,7 +37,7 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
         sheet = own.get();
     }
 
-    // 1. The application and the template; without them the vials are still numbered.
+    // The application and the template; without them the vials are still numbered.
     QString problem;
     const bool started = sheet->start(&problem);
     const bool opened = started && sheet->openTemplate(kChlFormTemplate, &problem);
@@ -45,26 +46,26 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
             sheet->setCellText(row, col, text);
     };
 
-    // 2. The station header.
+    // The station header.
     const FormControls& h = s.header();
     const SampleLog& g = s.grid();
     const QDateTime due = s.clock.now().addSecs(15 * 60);
     cell(3, 3, h.text(ctl::ExpeditionBox));
     cell(4, 3, h.text(ctl::LineCombo) + QLatin1Char(' ') + h.text(ctl::StaCombo));
     cell(5, 3, h.text(ctl::CastTypeCombo));
-    cell(3, 6, g.text(25, 6).left(3));
+    cell(3, 6, g.text(kInitialsRow, ColO2T).left(3));
     cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
     cell(3, 8, QLocale::c().toString(due.time(), QStringLiteral("HH:mm")));  // short time: no seconds
     cell(3, 10, h.text(ctl::ProcNumBox));
-    cell(5, 10, s.Holdcfg[22]);
+    cell(5, 10, s.Holdcfg[CfgFluorometer]);
 
-    // 3. The volumes, read afresh for the sheet (a missing file is told again here).
+    // The volumes, read afresh for the sheet (a missing file is told again here).
     bool found = false;
     ReadChlVolumes(s, volumes, found);
 
-    // 4. The vial counter: a replaced file numbers the station's vials again from where they
+    // The vial counter: a replaced file numbers the station's vials again from where they
     // began; appending continues after them.
-    const QString last = s.Holdcfg[21];
+    const QString last = s.Holdcfg[CfgLastChlVial];
     double counter = numericValue(last);
     if (counter >= kVialLimit) {
         s.prompts.message(QStringLiteral("The vial count is ") + last
@@ -76,27 +77,27 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     // A hand-edited line can never make vial numbers negative.
     int vial = qMax(0, roundHalfEven(counter));
 
-    // 5. One row per sample.
+    // One row per sample.
     int k = 0;
-    for (int row = 1; row <= 24; ++row) {
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
         if (!HasChlSample(s, row))
             continue;
         ++k;
         ++vial;
         if (numericValue(volumes[row]) == 0)
             volumes.set(row, QStringLiteral("138"));
-        cell(8 + k, 2, g.text(row, 9));
+        cell(8 + k, 2, g.text(row, ColChl));
         cell(8 + k, 3, numberText(vial));
         cell(8 + k, 4, volumes[row]);
         cell(8 + k, 5, QStringLiteral("8"));
     }
 
-    // 6-7. The counter for the configuration rewrite that follows, written as a number with
+    // The counter for the configuration rewrite that follows, written as a number with
     // its sign blank (" 7"), and the sheet's name.
-    s.Holdcfg.set(21, numberText(vial));
+    s.Holdcfg.set(CfgLastChlVial, numberText(vial));
     s.ChlFormPath = ChlFormPathFor(s);
 
-    // 8-11. Print (not offline), save, close, quit: a failing step never keeps the
+    // Print (not offline), save, close, quit: a failing step never keeps the
     // application from being told to quit.
     bool saved = false;
     QString printProblem;
@@ -114,12 +115,13 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     if (started)
         sheet->quit();
 
-    // 12.
+    // What became of the sheet, for the save's last status and the save-status cell.
     ChlSheetOutcome& outcome = s.ChlSheet;
     outcome.printProblem = printProblem;
     if (saved) {
         outcome.state = ChlSheetOutcome::State::Made;
-        s.grid().setText(25, 17, s.grid().text(25, 17) + QStringLiteral("+Form"));
+        s.grid().setText(kInitialsRow, ColBtlComments,
+                         s.grid().text(kInitialsRow, ColBtlComments) + QStringLiteral("+Form"));
         return outcome;
     }
     outcome.state = ChlSheetOutcome::State::NotMade;

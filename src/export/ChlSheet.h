@@ -11,7 +11,7 @@ struct Session;
 inline const QString kChlFormTemplate = QStringLiteral("C:\\SKEV\\ChlFormMaster.xls");
 
 // Where the station's sheet is saved: the data folder's Chl folder (offline: the program
-// folder's cruise Chl folder), Cruise4 & "ChlForm" & Cast3 & ".xls".
+// folder's cruise Chl folder), Cruise4 + "ChlForm" + Cast3 + ".xls".
 QString ChlFormPathFor(const Session& s);
 
 // Fills the chlorophyll sheet from the template through s.spreadsheet (LibreOffice when none

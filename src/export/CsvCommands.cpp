@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/SlogReader.h"
 
@@ -70,7 +71,7 @@ int RegenStationCsvs(Session& s, RegenProgress* progress)
     // The keys of the station on screen, so they still name it after the loop.
     QString shownCast3 = s.Cast3, shownSlogPath = s.SlogPath;
     for (int station = 1; station <= kLastStation; ++station) {
-        s.Cast3 = formatNumber(station, QStringLiteral("000"));
+        setCast3(s, station);
         s.SlogPath = stationSlogPath(s, station);
         if (!fileExists(s.SlogPath))
             continue;
@@ -100,7 +101,7 @@ int RegenStationCsvs(Session& s, RegenProgress* progress)
         run.statusSet();
         shownCast3 = s.Cast3;  // the export makes the key follow the Proc# box
     }
-    s.Cast3 = shownCast3;
+    setCast3Text(s, shownCast3);
     s.SlogPath = shownSlogPath;
     if (withoutBaseLog > 0) {
         s.setStatus(QStringLiteral("%1 of %2 stations had no base log: their T and S are the grid's")
@@ -113,7 +114,11 @@ int RegenStationCsvs(Session& s, RegenProgress* progress)
 bool mnuCSV_Click(Session& s)
 {
     PathLookupScope paths;
-    return ExportStationCsvs(s);
+    if (ExportStationCsvs(s))
+        return true;
+    // Whatever the last save said is no longer the news.
+    s.setStatus(QStringLiteral("Casts & Sta.csvs NOT saved"));
+    return false;
 }
 
 int mnuRegen_Click(Session& s, RegenProgress* progress)

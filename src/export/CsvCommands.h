@@ -26,7 +26,7 @@ public:
 int RegenStationCsvs(Session& s, RegenProgress* progress = nullptr);
 
 // "Save CSVs Only" (Ctrl+C): the station csv and casts list on the data path, whatever
-// OfflineMode says. True when both were written.
+// OfflineMode says. Returns true when both were written.
 bool mnuCSV_Click(Session& s);
 
 // "Regen All sta.csvs" (Ctrl+F5): asks first; Yes regenerates. Returns the stations exported.

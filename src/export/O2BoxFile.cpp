@@ -8,6 +8,7 @@
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 #include <QLocale>
 
@@ -56,7 +57,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now)
                       s.O2DrawEnd,
                       QLocale::c().toString(now.date(), QStringLiteral("MMddyy")),
                       initials};
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         if (!g.text(row, ColO2T).isEmpty())
             lines << O2BoxBottleLine(s, row);
     return lines;
@@ -65,7 +66,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now)
 bool SaveO2BoxFile(Session& s)
 {
     SyncStationKey(s);
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     const QDateTime now = s.clock.now();
 
     StationFileJob job;

@@ -8,6 +8,8 @@
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 
 #include <QLocale>
 
@@ -60,7 +62,7 @@ QString SaltSampleLine(const Session& s, int row)
 
     // The base log's CTD values at the bottle; a log made by hand has only the grid's.
     QString temperature;
-    const double logT = numericValue(s.LogData.at(row, 5));
+    const double logT = numericValue(s.LogData.at(row, LogTemperature));
     if (logT != 0) {
         temperature = formatNumber(logT, QStringLiteral("00.000"));
     } else {
@@ -71,7 +73,7 @@ QString SaltSampleLine(const Session& s, int row)
         PadText(temperature, 6, QStringLiteral("R"), QStringLiteral("0"));
     }
 
-    const double logS = numericValue(s.LogData.at(row, 6));
+    const double logS = numericValue(s.LogData.at(row, LogSalinity));
     const QString salinity = formatNumber(logS != 0 ? logS : numericValue(g.text(row, ColMrkS)),
                                           QStringLiteral("00.0000"));
 
@@ -83,7 +85,7 @@ QStringList SaltFileLines(const Session& s, const QDateTime& now)
 {
     const FormControls& h = s.frmSampForm.controls;
     QStringList samples;
-    for (int row = 1; row <= 24; ++row)
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         if (hasSalt(s, row))
             samples << SaltSampleLine(s, row);
     return QStringList{h.text(ctl::LineCombo) + QLatin1Char(' ')
@@ -98,7 +100,7 @@ bool SaveSaltFile(Session& s)
 {
     SyncStationKey(s);
     // The key is part of the file name: keep it three digits like every other station file.
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     const QDateTime now = s.clock.now();
 
     StationFileJob job;

@@ -11,8 +11,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kPartnerCols = 13;
-
 QString box(const Session& s, const QString& name)
 {
     return s.frmSampForm.controls.text(name);
@@ -189,7 +187,7 @@ ExportRecords BuildExportRecords(const Session& s)
 {
     ExportRecords out;
     const SampleLog& g = s.frmSampForm.SampleLog;
-    for (int row = 1; row < kInitialsRow; ++row) {
+    for (int row = kFirstBottleRow; row < kInitialsRow; ++row) {
         // A bottle without a sample number ends the cast's exported bottles. Only an empty
         // cell counts; the PDA test below is the one that ignores blanks.
         if (g.text(row, ColSample).isEmpty())
@@ -206,7 +204,7 @@ void MarkGridSaved(Session& s)
 {
     SampleLog& g = s.grid();
     for (int row = 0; row < kSampleRows; ++row) {
-        if (row >= 1)
+        if (row >= kFirstBottleRow)
             g.setColour(row, ColNiskin, colour::LoggedBottle);
         g.setColour(row, ColSample, colour::LoggedBottle);
     }

@@ -44,7 +44,7 @@ ExportRecords BuildExportRecords(const Session& s);
 // turned to "Updated", in the save-status colour.
 void MarkGridSaved(Session& s);
 
-// A name for a backup that no file has yet: stem & ext, else stem & "a" & ext, "b", ...
+// A name for a backup that no file has yet: stem + ext, else stem + "a" + ext, "b", ...
 QString FreeBackupName(const QString& stem, const QString& ext);
 
 // Text for a comma-separated field: a "," would start a new field, so it becomes ";".

@@ -20,6 +20,7 @@
 #include "session/Config.h"
 #include "session/ProcBox.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 #include <QLocale>
 
@@ -192,13 +193,6 @@ bool SaveAllowsLeaving(SaveResult r)
         || r == SaveResult::Declined;
 }
 
-void SyncStationKey(Session& s)
-{
-    const double proc = numericValue(s.header().text(ctl::ProcNumBox));
-    if (numericValue(s.Cast3) != proc)
-        s.Cast3 = formatNumber(proc, QStringLiteral("000"));
-}
-
 QStringList WriteLaboratoryFiles(Session& s)
 {
     // Salt, O2 box, station csv and casts list, station/cast entry, printout, chlorophyll.
@@ -252,7 +246,8 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     if (RefuseNonStationProcBox(s))
         return SaveResult::Cancelled;
 
-    // 1-2. Entry decision, confirmation and the line and station check.
+    // A log already saved, or no station to file it under, ends the save here; otherwise the
+    // crew confirms and the line and station are checked.
     if (s.LogSaved || (!formOnly && numericValue(s.Cast3) <= 0)) {
         if (s.LogSaved) {
             s.setStatus(kAllSaved);
@@ -275,9 +270,9 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         s.setStatus(QStringLiteral("Saving sample log files..."));
     }
 
-    // 3. Station key and the backup suffix of this save.
+    // The station key, and the date and time that name this save's backups.
     SyncStationKey(s);
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     SaveRun run(s);
     const QDateTime now = s.clock.now();
     run.dateText = dateStamp(now);
@@ -290,8 +285,8 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     const QStringList slogLines = SampleLogLines(s);
     const ExportRecords records = BuildExportRecords(s);
 
-    // 4-6. Open the four files, each step with its own failure handling. The saved log is
-    // still the old one on disk until step 7 has its new content complete.
+    // Open the four files, each with its own failure handling. The saved log is still the old
+    // one on disk until the writes below have its new content complete.
     bool opened = run.openSampleLog();
     if (opened) {
         stepDone(4);
@@ -314,8 +309,8 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     }
     stepDone(6);
 
-    // 7. Write them; a failure now puts every file back as it was. The saved log takes its
-    // new content in one step, before the exports (appended in place) are closed.
+    // Write them; a failure now puts every file back as it was. The saved log takes its new
+    // content in one step, before the exports (appended in place) are closed.
     auto withHeader = [](const OutputFile& f, const QString& header, const QStringList& lines) {
         return f.created() ? QStringList{header} + lines : lines;
     };
@@ -345,14 +340,14 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         f->commit();
 
     MarkGridSaved(s);
-    s.grid().setCurrent(1, ColFlask);
+    s.grid().setCurrent(kFirstBottleRow, ColFlask);
     s.LogSaved = true;
     QStringList notWritten;
     if (!SaveConfig(s))
         notWritten << QStringLiteral("SKEV.cfg");
     stepDone(7);
 
-    // 8. A form-only save (or the partner window's) stops with the sample log and exports.
+    // A form-only save (or the partner window's) stops with the sample log and exports.
     QString sheetNotice;
     if (!formOnly && !s.NivoSave) {
         notWritten += WriteLaboratoryFiles(s);
@@ -360,7 +355,6 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     }
     stepDone(8);
 
-    // 9.
     s.setStatus(SaveEndStatus(notWritten, sheetNotice));
     return SaveResult::Saved;
 }

@@ -16,12 +16,9 @@ enum class SaveResult {
     Failed,        // a file could not be written; the save was cut short
 };
 
-// True when the station may be left: the save completed, there was nothing to save, or the
+// Returns true when the station may be left: the save completed, there was nothing to save, or the
 // crew chose not to save. A Cancel or a failure keeps the station on screen.
 bool SaveAllowsLeaving(SaveResult r);
-
-// Cast3 follows the Proc# box ("000") when their numbers differ. Every writer calls it first.
-void SyncStationKey(Session& s);
 
 // Saves the station on screen: confirmation, line and station check, the saved sample log and
 // the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network

@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/CastEventReaders.h"
 #include "stationlog/CtdMarkerFile.h"
 
@@ -86,7 +87,7 @@ void decimalPart(const QString& text, int degreeDigits, const QString& plus, con
     minutes = pad(m + (value < 0 ? minus : plus), 5);
 }
 
-// True when the records were appended.
+// Returns true when the records were appended.
 bool appendRecords(Session& s, const QString& path, const QStringList& records, bool network)
 {
     QString target = path;

@@ -12,13 +12,13 @@ struct Session;
 // rosette. Nothing is ever replaced; every save appends.
 
 // The network writer: the records from the station's CTD header, marker and navigation files
-// (each looked for in the CTD folder, then the MRK folder), appended to DataPath &
-// "stacst\stacst". A failing path offers Retry or Cancel; Cancel appends to the local file.
-// True when the records were appended somewhere.
+// (each looked for in the CTD folder, then the MRK folder), appended to DataPath +
+// "stacst\\stacst". A failing path offers Retry or Cancel; Cancel appends to the local file.
+// Returns true when the records were appended somewhere.
 bool SaveStaCst(Session& s);
 
-// The local twin: the records from the main window's boxes, appended to ProgramPath &
-// CruiseId & "\stacst\stacst" (its folder made when missing). True when appended.
+// The local twin: the records from the main window's boxes, appended to ProgramPath +
+// CruiseId + "\\stacst\\stacst" (its folder made when missing). Returns true when appended.
 bool SaveStaCstLocal(Session& s);
 
 QString StaCstPath(const Session& s);

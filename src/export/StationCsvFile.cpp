@@ -12,6 +12,8 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 #include "stationlog/CastEventReaders.h"
 
 #include <QLocale>
@@ -157,9 +159,9 @@ Opened CsvExport::openCastsList()
 
 bool exportStationCsvs(Session& s, bool local)
 {
-    // 1-2. The station key, the backup suffix and the paths.
+    // The station key, the backup suffix and the paths.
     SyncStationKey(s);
-    PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+    padCast3(s);
     CsvExport run(s, local);
     const QDateTime now = s.clock.now();
     run.dateText = QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy"));
@@ -175,7 +177,7 @@ bool exportStationCsvs(Session& s, bool local)
         ? s.ProgramPath + s.CruiseId + QStringLiteral("\\Prodo\\Prd") + s.Cast3
         : ProdoPath(s);
 
-    // 3-4. The cast events, from nothing but the CTD's files.
+    // The cast events, from nothing but the CTD's files.
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 4; ++col)
             s.CastEvents.set(row, col, QString());
@@ -185,7 +187,7 @@ bool exportStationCsvs(Session& s, bool local)
     if (!local || fileExists(mrkPath))
         ReadMrkCastEvents(s, mrkPath, navPath, totalBottles);
 
-    // 5. The productivity group of a productivity cast.
+    // The productivity group of a productivity cast.
     QString prodoGroup;
     if (upper(csvBox(s, ctl::CastTypeCombo)) == QLatin1String("PRODO") && fileExists(prodoPath)) {
         TextList prodoFields(16);
@@ -193,7 +195,7 @@ bool exportStationCsvs(Session& s, bool local)
             prodoGroup = ProdoGroup(prodoFields);
     }
 
-    // 6-8. Both files open, or neither written.
+    // Both files open, or neither written.
     if (run.openStationCsv() != Opened::Yes)
         return false;
     if (run.openCastsList() != Opened::Yes) {
@@ -202,24 +204,26 @@ bool exportStationCsvs(Session& s, bool local)
     }
     const QString prefix = CastsStationPrefix(s);
 
-    // 9. The bottles; the casts line follows row 1, and a row whose Prodo check read the
+    // The bottles; the casts line follows row 1, and a row whose Prodo check read the
     // productivity file.
     QStringList csvLines, castsLines;
-    for (int row = 1; row <= 24; ++row) {
-        if (s.grid().text(row, 1).isEmpty())
+    for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row) {
+        if (s.grid().text(row, ColSample).isEmpty())
             continue;
         csvLines << StationCsvBottleLine(s, row);
         const bool prodoRead = CheckProdoCastType(s, row, prodoPath, prodoGroup);
-        if (row == 1)
+        if (row == kFirstBottleRow)
             castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);
         if (prodoRead)
             castsLines << CastsListLine(s, prefix, totalBottles, prodoGroup);
     }
     // The crew sees the cursor where the pass over the grid ended: on row 24's Sample cell,
     // or on its comment when row 24 was written.
-    s.grid().setCurrent(24, s.grid().text(24, ColSample).isEmpty() ? ColSample : ColBtlComments);
+    s.grid().setCurrent(kLastBottleRow, s.grid().text(kLastBottleRow, ColSample).isEmpty()
+                                            ? ColSample
+                                            : ColBtlComments);
 
-    // 10. A failure now puts both files back as they were. The station csv takes its new
+    // A failure now puts both files back as they were. The station csv takes its new
     // content in one step, before the casts list (appended in place) is closed.
     QString error;
     const OutputFile* failed = nullptr;
@@ -373,9 +377,9 @@ QString StationCsvBottleLine(const Session& s, int row)
     f[91] = blanks(10);
     auto set = [&f](int field, const QString& text) { f[field - 1] = text; };
 
-    const QString depth = csvField(g.text(row, 2));
-    const QString comment = g.text(row, 17);
-    const QString draw = g.text(row, 6);
+    const QString depth = csvField(g.text(row, ColDepth));
+    const QString comment = g.text(row, ColBtlComments);
+    const QString draw = g.text(row, ColO2T);
 
     set(1, spaced(ExportCruiseCode(s)));
     set(2, spaced(pad(csvBox(s, ctl::LineCombo), 4, "L", "0")));
@@ -384,23 +388,23 @@ QString StationCsvBottleLine(const Session& s, int row)
     set(5, spaced(pad(csvBox(s, ctl::EventNumBox), 5)));
     set(6, spaced(pad(trimBlanks(csvBox(s, ctl::DateBox)), 11)));
     set(7, spaced(pad(trimBlanks(csvBox(s, ctl::TimeBox)), 8)));
-    set(8, spaced(pad(csvField(g.text(row, 0)), 3, "L", "0")));
-    set(9, spaced(pad(csvField(g.text(row, 1)), 3, "L", "0")));
+    set(8, spaced(pad(csvField(g.text(row, ColNiskin)), 3, "L", "0")));
+    set(9, spaced(pad(csvField(g.text(row, ColSample)), 3, "L", "0")));
     set(10, pad(depth, 6) + QLatin1Char(' '));
     set(11, IsStandardDepth(depth) ? QStringLiteral("  OSL ") : blanks(6));
-    set(12, BottleFlags(g.text(row, 11), comment));
+    set(12, BottleFlags(g.text(row, ColProdo), comment));
 
-    QString temperature = temperatureText(s.LogData.at(row, 5));
+    QString temperature = temperatureText(s.LogData.at(row, LogTemperature));
     if (numericValue(temperature) == 0)
-        temperature = temperatureText(g.text(row, 3));
+        temperature = temperatureText(g.text(row, ColMrkT));
     set(14, spaced(temperature));
 
-    const QString ctdSalt = s.LogData.at(row, 6);
-    const QString salt = numericValue(ctdSalt) != 0 ? ctdSalt : g.text(row, 4);
+    const QString ctdSalt = s.LogData.at(row, LogSalinity);
+    const QString salt = numericValue(ctdSalt) != 0 ? ctdSalt : g.text(row, ColMrkS);
     set(19, spaced(formatNumber(numericValue(salt), QStringLiteral("00.0000"))));
 
     set(79, QStringLiteral("    ") + QString::number(RecordCode(comment, draw)) + QLatin1Char(' '));
-    set(80, pad(csvField(g.text(row, 5)), 5) + QLatin1Char(' '));
+    set(80, pad(csvField(g.text(row, ColFlask)), 5) + QLatin1Char(' '));
     const double drawValue = numericValue(draw);
     QString drawText = blanks(4);
     if (drawValue > 0) {
@@ -409,7 +413,7 @@ QString StationCsvBottleLine(const Session& s, int row)
             drawText.prepend(QLatin1Char(' '));
     }
     set(81, spaced(drawText));
-    set(82, pad(csvField(g.text(row, 12)), 10, "R", " "));
+    set(82, pad(csvField(g.text(row, ColDicPh)), 10, "R", " "));
 
     QString c = trimBlanks(commentText(comment));
     if (c.startsWith(QLatin1Char(';')))

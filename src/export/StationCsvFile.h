@@ -7,7 +7,7 @@ namespace skev {
 
 struct Session;
 
-// True (in isStandard, which is set False first) when the depth text, as a number rounded to
+// isStandard (set to false first) becomes true when the depth text, as a number rounded to
 // a whole metre with halves to the even neighbour, is one of the 53 standard depths.
 void IsStandardDepth(const QString& depthText, bool& isStandard);
 bool IsStandardDepth(const QString& depthText);
@@ -38,8 +38,9 @@ QString StationCsvBottleLine(const Session& s, int row);
 
 // The export under the data path (the save when online, "Save CSVs Only", the regenerate-all
 // loop): network failures offer Retry or Cancel, Cancel writing to the local fallback names.
-// Sets status panel 1 to "Casts & Sta.csvs saved" on success. False when nothing was written
-// (Cancel on the overwrite question, a failure given up on); both files are then as before.
+// Sets status panel 1 to "Casts & Sta.csvs saved" on success. Returns false when nothing was
+// written (Cancel on the overwrite question, a failure given up on); both files are then as
+// before.
 bool ExportStationCsvs(Session& s, const QString& unused = QString());
 // The same export into the local cruise folder (the save when offline); a failure is reported
 // and ends it.

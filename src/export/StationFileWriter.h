@@ -26,7 +26,7 @@ enum class StationFileResult {
     Failed,     // not even the fallback could be written; the crew was told
 };
 
-// The existence question (path & " exists! Do you want to overwrite? Y/N/Cancel (No will
+// The existence question (path + " exists! Do you want to overwrite? Y/N/Cancel (No will
 // append)", Yes/No/Cancel, "File(s) Exist!"), the backup (a copy of the old file under the
 // backup name), the writing, and the Retry/Cancel handling. A write that fails leaves the file
 // as it was (a replaced file is swapped in only when complete, an appended file is cut back,

@@ -9,13 +9,11 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-
 // Every number written in the DIC/pH cells of the bottles; notes typed there are no numbers.
 QSet<double> heldNumbers(const SampleLog& g)
 {
     QSet<double> held;
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         for (const QString& part : g.text(r, ColDicPh).split(QLatin1Char('/'))) {
             bool ok = false;
             const double v = trimBlanks(part).toDouble(&ok);

@@ -22,7 +22,7 @@ public:
     void setColour(int row, int col, quint32 bbggrr);
     void clearAll();
 
-    // Current cell and selection end (RowSel/ColSel), as the click handlers leave them.
+    // Current cell and selection end (rowSel()/colSel()), as the click handlers leave them.
     int row() const { return row_; }
     int col() const { return col_; }
     int rowSel() const { return rowSel_; }

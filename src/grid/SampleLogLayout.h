@@ -11,7 +11,16 @@ enum SampleCol {
 };
 constexpr int kSampleRows = 26;
 constexpr int kSampleCols = 18;
+
+// Rows of the main sample log and of the partner grid alike: the column titles, one row per
+// bottle (1..24), then the row of the watch's initials and the save's totals.
+constexpr int kTitleRow = 0;
+constexpr int kFirstBottleRow = 1;
+constexpr int kLastBottleRow = 24;
 constexpr int kInitialsRow = 25;
+
+// The partner grid (frmNIVO.SampleLog) has the same rows and 13 columns.
+constexpr int kPartnerCols = 13;
 
 // 26 rows, 18 columns with their widths in twips. Cells keep their text.
 void LayOutSampleGrid(SampleLog& grid);

@@ -9,7 +9,8 @@ class QEventLoop;
 
 namespace skev {
 
-// True for the crew's own input: keys, the mouse (the title bar's included), shortcuts, drops.
+// Returns true for the crew's own input: keys, the mouse (the title bar's included),
+// shortcuts, drops.
 bool isUserInput(QEvent::Type type);
 
 // How a busy wait ended.

@@ -3,8 +3,8 @@
 
 namespace skev {
 
-// "Now" behind an interface: backup suffixes, file dates and event numbers carry it, and tests
-// fix it to compare files byte for byte.
+// The current time (now()) behind an interface: backup suffixes, file dates and event numbers
+// carry it, and tests fix it to compare files byte for byte.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -14,16 +14,6 @@ public:
 class SystemClock : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDateTime t) : t_(std::move(t)) {}
-    QDateTime now() const override { return t_; }
-    void set(QDateTime t) { t_ = std::move(t); }
-
-private:
-    QDateTime t_;
 };
 
 }  // namespace skev

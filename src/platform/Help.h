@@ -9,8 +9,8 @@ namespace skev {
 inline const QString kHelpPage = QStringLiteral("C:\\SKEV\\help2012\\module_1.htm");
 
 // Opens a local page in the desktop's browser: the program path is mapped to a native file and
-// handed to the desktop as a file URL, never to a shell. False when the page is missing or the
-// desktop could not open it.
+// handed to the desktop as a file URL, never to a shell. Returns false when the page is
+// missing or the desktop could not open it.
 bool openHelpPage(const QString& programPath = kHelpPage);
 
 // For tests: what opens a URL (the desktop's handler by default); an empty function restores it.

@@ -41,12 +41,12 @@ public:
     bool created() const { return priorSize_ < 0; }  // the file did not exist before open
     QString path() const { return path_; }
 
-    // False with an error text when not every byte could be written; the file is then rolled
-    // back at once.
+    // Returns false with an error text when not every byte could be written; the file is then
+    // rolled back at once.
     bool write(const QStringList& lines, QString* error = nullptr);
     bool writeBytes(const QByteArray& bytes, QString* error = nullptr);  // as they are
     // Puts the lines in place for good: Append's file is closed, Replace's and Extend's new
-    // file is moved over the old one. False (and rolled back) when that fails.
+    // file is moved over the old one. Returns false (and rolls back) when that fails.
     bool commit(QString* error = nullptr);
     // Closes the file and undoes what was done to it since open (see Mode).
     void rollback();

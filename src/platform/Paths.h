@@ -38,7 +38,7 @@ void setDriveMap(const QString& map);
 // The part of a program path after its last "\" or "/".
 QString fileNameOf(const QString& programPath);
 
-// True when a configured name is fit to be one component of a file name: no "\", "/", ":"
+// Returns true when a configured name is fit to be one component of a file name: no "\", "/", ":"
 // and no "..". Names from the configuration never reach another folder.
 bool isPlainFileName(const QString& name);
 

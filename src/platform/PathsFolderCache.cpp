@@ -26,7 +26,7 @@ QString join(const QString& folder, const QString& name)
 #ifndef Q_OS_WIN
 
 // Calls `take` with every entry name of the folder, in the order the file system gives them,
-// until it returns false. False when the folder cannot be read.
+// until it returns false. Returns false when the folder cannot be read.
 template <typename Take>
 bool readFolder(const QString& folder, Take take)
 {

@@ -22,7 +22,7 @@ public:
     ~WatchedFolders();
 
     // The entry of `folder` (native) that `name` means without regard to letter case. known is
-    // False when the folder is not watched: the caller then has to look for itself.
+    // false when the folder is not watched: the caller then has to look for itself.
     std::optional<QString> find(const QString& folder, const QString& name, bool& known);
 
 private:
@@ -52,7 +52,7 @@ public:
     std::optional<QString> find(const QString& folder, const QString& name);
 
 private:
-    QHash<QString, QString> found_;  // folder & "/" & case-folded name -> entry
+    QHash<QString, QString> found_;  // folder + "/" + case-folded name -> entry
 };
 
 // The first entry of `folder` that `name` means without regard to letter case, found by reading

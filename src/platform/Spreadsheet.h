@@ -21,7 +21,7 @@ public:
     virtual bool saveAs(const QString& path, QString* error) = 0;  // in the .xls format
     virtual bool close(QString* error) = 0;
     virtual void quit() = 0;
-    // True once the application did not answer in time and had to be stopped.
+    // Returns true once the application did not answer in time and had to be stopped.
     virtual bool hung() const { return false; }
 };
 
@@ -33,24 +33,5 @@ constexpr int kSpreadsheetAnswerMs = 120000;
 // while the office works; an office that takes longer than answerTimeoutMs on a step, or is
 // still working when the main window closes, is killed with everything it started.
 std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet(int answerTimeoutMs = kSpreadsheetAnswerMs);
-
-// For tests: remembers every call and the cells, and fails the steps it is told to.
-class RecordingSpreadsheet : public Spreadsheet {
-public:
-    bool start(QString* error) override;
-    bool openTemplate(const QString& path, QString* error) override;
-    void setCellText(int row, int col, const QString& text) override;
-    void setPageHeaderFooter(const QString& centerHeader, const QString& centerFooter) override;
-    bool print(QString* error) override;
-    bool saveAs(const QString& path, QString* error) override;
-    bool close(QString* error) override;
-    void quit() override;
-
-    QString cell(int row, int col) const { return cells.value({row, col}); }
-
-    QStringList calls;  // "start", "open <path>", "header <h>|footer <f>", "print", ...
-    QMap<QPair<int, int>, QString> cells;
-    bool failStart = false, failOpen = false, failPrint = false, failSave = false;
-};
 
 }  // namespace skev

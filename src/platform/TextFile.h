@@ -13,8 +13,8 @@ bool folderExists(const QString& path);
 // Every line of the file, CR LF or LF ends removed; nullopt when it cannot be opened.
 std::optional<QStringList> readLines(const QString& path);
 
-// Writes each line followed by CR LF. False when the file cannot be written; an error text
-// naming the file is set. Neither mode ever leaves a file half-written:
+// Writes each line followed by CR LF. Returns false when the file cannot be written; an error
+// text naming the file is set. Neither mode ever leaves a file half-written:
 // - Replace: the new content is written beside the old file and moved into its place only
 //   once every byte is on disk; a full disk, a failing drive or a crash leaves the old file.
 // - Append: adds to the end, creating the file when missing; a write that fails cuts the file
@@ -30,8 +30,8 @@ bool writeLinesAtomic(const QString& path, const QStringList& lines, QString* er
 bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
 
 // Makes the folders that path's file needs, when they lie inside the folder root and root
-// exists (the program folder's own folders, never another drive's). True when the file's
-// folder exists afterwards.
+// exists (the program folder's own folders, never another drive's). Returns true when the
+// file's folder exists afterwards.
 bool makeFoldersWithin(const QString& root, const QString& path);
 
 bool renameFile(const QString& from, const QString& to, QString* error = nullptr);

@@ -1,6 +1,7 @@
 #include "session/ButtonsCommonEnd.h"
 
 #include "common/Numbers.h"
+#include "grid/SampleLogLayout.h"
 #include "session/Session.h"
 
 namespace skev {
@@ -16,7 +17,7 @@ void ButtonsCommonEnd(Session& s)
         h.setEnabled(back, false);
     }
     if (!s.CreateLogMode)
-        s.grid().setCurrent(1, 4);
+        s.grid().setCurrent(kFirstBottleRow, ColMrkS);
 }
 
 }  // namespace skev

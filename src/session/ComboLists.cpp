@@ -1,6 +1,6 @@
 #include "session/ComboLists.h"
 
-#include "common/TextFields.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 
 namespace skev {

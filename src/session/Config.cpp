@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -17,7 +18,7 @@ bool ReadConfigFile(const QString& path, TextList& holdcfg)
     int n = 1;
     for (const QString& line : *lines) {
         const QString value = trimBlanks(line);
-        if (!value.isEmpty() && n < 24)
+        if (!value.isEmpty() && n <= kConfigLineCount)
             holdcfg.set(n++, value);
     }
     return true;
@@ -26,9 +27,9 @@ bool ReadConfigFile(const QString& path, TextList& holdcfg)
 bool ConfigIsComplete(Session& s, const QString& path)
 {
     int lines = 0;
-    while (lines < 23 && !s.Holdcfg[lines + 1].isEmpty())
+    while (lines < kConfigLineCount && !s.Holdcfg[lines + 1].isEmpty())
         ++lines;
-    if (lines == 23)
+    if (lines == kConfigLineCount)
         return true;
     if (lines == 0)
         s.prompts.message(path + QStringLiteral(" is empty, fix/find and rerun..."));
@@ -47,8 +48,8 @@ QString withBackslash(const QString& value)
 bool DeriveConfigValues(Session& s)
 {
     const TextList& h = s.Holdcfg;
-    s.ProjectName = h[1];
-    s.CruiseId = h[2];
+    s.ProjectName = h[CfgProjectName];
+    s.CruiseId = h[CfgCruiseId];
     if (!s.CruiseId.isEmpty() && !isPlainFileName(s.CruiseId)) {
         s.prompts.message(QStringLiteral("The cruise id \"%1\" in %2 cannot be part of a file "
                                          "name (no \\ / : or ..), fix/find and rerun...")
@@ -58,30 +59,29 @@ bool DeriveConfigValues(Session& s)
         return false;
     }
     s.Cruise4 = s.CruiseId.left(4);
-    s.ShipName = h[3];
-    s.CruiseLeg = h[4];
-    s.ProcNum = roundHalfEven(numericValue(h[5]));
-    s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
-    s.DataPath = withBackslash(h[6]);
+    s.ShipName = h[CfgShipName];
+    s.CruiseLeg = h[CfgCruiseLeg];
+    setStationKey(s, roundHalfEven(numericValue(h[CfgNextStation])));
+    s.DataPath = withBackslash(h[CfgDataPath]);
     s.LogsPath = s.DataPath + QStringLiteral("LOGS\\");
-    s.ProgramPath = withBackslash(h[7]);
-    s.EventsPath = withBackslash(h[8]);
-    s.AtDepthPath = withBackslash(h[9]);
+    s.ProgramPath = withBackslash(h[CfgProgramPath]);
+    s.EventsPath = withBackslash(h[CfgEventsPath]);
+    s.AtDepthPath = withBackslash(h[CfgAtDepthPath]);
     return true;
 }
 
 QStringList configLines(const TextList& holdcfg)
 {
     QStringList lines;
-    for (int k = 1; k <= 23; ++k)
+    for (int k = 1; k <= kConfigLineCount; ++k)
         lines << holdcfg[k];
     return lines;
 }
 
 bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* error)
 {
-    QStringList lines = lines23.mid(0, 23);
-    while (lines.size() < 23)
+    QStringList lines = lines23.mid(0, kConfigLineCount);
+    while (lines.size() < kConfigLineCount)
         lines << QString();
     return writeLinesAtomic(path, lines, error);
 }
@@ -93,7 +93,7 @@ bool SaveConfig(Session& s)
         return false;
     }
     const int next = roundHalfEven(numericValue(s.header().text(ctl::ProcNumBox))) + 1;
-    s.Holdcfg.set(5, formatNumber(next, QStringLiteral("000")));
+    s.Holdcfg.set(CfgNextStation, formatNumber(next, QStringLiteral("000")));
     QString error;
     if (!WriteConfigFile(kConfigPath, configLines(s.Holdcfg), &error)) {
         s.prompts.message(QStringLiteral("Unable to write to ") + kConfigPath + QStringLiteral(" ") + error);

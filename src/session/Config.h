@@ -7,18 +7,47 @@ namespace skev {
 
 struct Session;
 
+// The lines of SKEV.cfg, 1..23, each named for what the program takes from it. Holdcfg keeps
+// line k at index k.
+enum ConfigLine {
+    CfgProjectName = 1,
+    CfgCruiseId,         // YYMM of the cruise, part of the file names
+    CfgShipName,
+    CfgCruiseLeg,
+    CfgNextStation,      // the station start-up loads; the save writes the one after it
+    CfgDataPath,
+    CfgProgramPath,
+    CfgEventsPath,
+    CfgAtDepthPath,
+    CfgColTitlesFile,    // the grid's column titles, in the program folder
+    CfgCastTypeFile,
+    CfgO2CasesFile,
+    CfgSaltCasesFile,
+    CfgNutRacksFile,
+    CfgInitialsFile,
+    CfgDefaultO2Case,
+    CfgO2BoxPath,
+    CfgBottleSampling,   // 12 or 24 bottle sampling
+    CfgLastDicNumber,    // the last DIC/pH bottle number handed out
+    CfgPhCheckSamples,
+    CfgLastChlVial,      // the last chlorophyll vial filled
+    CfgFluorometer,
+    CfgStationList,      // the reference station table's file, in the program folder
+};
+constexpr int kConfigLineCount = CfgStationList;
+
 // SKEV.cfg has no keys: a value's meaning is its position among the non-blank lines.
 // Reads the first 23 non-blank lines, trimmed, into entries 1..23 (the others are emptied).
-// False when the file is missing or cannot be read.
+// Returns false when the file is missing or cannot be read.
 bool ReadConfigFile(const QString& path, TextList& holdcfg);
 
 // The program reads all 23 lines by their position: a file with fewer (empty, or cut short
-// by a write that did not complete) cannot be read right. False, with a message that names
-// the file and what is wrong, when Holdcfg holds fewer than 23 lines.
+// by a write that did not complete) cannot be read right. Returns false, with a message that
+// names the file and what is wrong, when Holdcfg holds fewer than 23 lines.
 bool ConfigIsComplete(Session& s, const QString& path);
 
 // Sets the values derived from Holdcfg (names, keys, paths; the first-vessel test is
-// start-up's). False, with the message shown,
+// start-up's). Returns false, with the message shown,
 // when the cruise id could reach another folder as part of a file name.
 bool DeriveConfigValues(Session& s);
 
@@ -31,13 +60,13 @@ QStringList configLines(const TextList& holdcfg);
 // Rewrites the file with 23 lines at once, so a crash leaves the old file or the new one.
 bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* error = nullptr);
 
-// The save sequence's rewrite: line 5 := the Proc# box value + 1 ("000"), then all 23 entries.
-// A missing file gives "Unable to find cfg file " & path and writes nothing.
+// The save sequence's rewrite: line 5 becomes the Proc# box value + 1 ("000"), then all 23
+// entries are written. A missing file gives "Unable to find cfg file " + path and writes nothing.
 bool SaveConfig(Session& s);
 
 // Stores a counter the program keeps in the configuration (the last DIC/pH bottle, line 19),
 // trimmed. Only a number is taken: anything else leaves the entry as it
-// was, so an empty line can never shift the lines after it. True when stored.
+// was, so an empty line can never shift the lines after it. Returns true when stored.
 bool SetConfigCounter(Session& s, int line, const QString& value);
 
 // A configured file name (lines 10-15, 23) that is fit to name a file in the program folder;

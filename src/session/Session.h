@@ -1,6 +1,6 @@
 #pragma once
 #include "common/TextTable.h"
-#include "grid/SampleLog.h"
+#include "grid/SampleLogLayout.h"
 #include "session/ChlSheetOutcome.h"
 #include "session/FormDesigns.h"
 #include "session/FormControls.h"
@@ -67,14 +67,14 @@ struct Session {
     // Configuration lines 1..23 at their own indexes.
     TextList Holdcfg{26};
     QString ProjectName, CruiseId, Cruise4, ShipName, CruiseLeg;
-    int ProcNum = 0;
+    int ProcNum = 0;  // ProcNum and Cast3 are written through session/StationKey.h only
     QString Cast3 = QStringLiteral("000");
     QString DataPath, LogsPath, ProgramPath, EventsPath, AtDepthPath;
     bool ShipIsFirstVessel = false;
 
     TextList ColTitles{21};
     QString SlogPath;
-    QString AtDepthFile;  // configuration line 9 & CruiseId & "CTDATDEPTH.csv"
+    QString AtDepthFile;  // AtDepthPath (configuration line 9) + CruiseId + "CTDATDEPTH.csv"
     QString PrevCast3;    // the station before Cast3, "001" at the first
 
     // The station's tables, with the bounds of their file formats.
@@ -121,7 +121,7 @@ struct Session {
 
     // Mouse editing of the grid: the text a double-click picked up for the next paste (empty
     // when nothing is held) and the cell it came from; it pastes only into a cell of that
-    // column (grid/HeldValue.h). The source is kept apart from SavedRow/SavedCol, which Enter
+    // column (gridedit/HeldValue.h). The source is kept apart from SavedRow/SavedCol, which Enter
     // and other clicks move, so a swap never lands elsewhere.
     QString GridClip;
     int GridClipRow = 0;
@@ -154,8 +154,10 @@ struct Session {
     std::function<void(int ms)> wait = [](int ms) { waitInEventLoop(ms); };
     QString HelpFile;
 
-    // Tests look at the files on disk as a save leaves them after each of its steps (4 to 8),
-    // which is what a crash at that moment would leave. Empty in the program.
+    // Tests look at the files on disk as a save leaves them after each of its steps, which is
+    // what a crash at that moment would leave: 4 sample log open, 5 casts and SampID exports
+    // open, 6 PDA export open, 7 all of them and SKEV.cfg written, 8 laboratory files done.
+    // Empty in the program.
     std::function<void(int step)> afterSaveStep;
 
     // Set by the main window: prints an image of it (landscape or portrait, in colour); the
@@ -167,8 +169,8 @@ struct Session {
     bool CruiseTyped = false;  // a key was typed into the configuration editor's Study box
 
     // The forms. frmNIVO is never shown: it is the store of the partner programme's columns.
-    Form frmSampForm{26, 18};
-    Form frmNIVO{26, 13};
+    Form frmSampForm{kSampleRows, kSampleCols};
+    Form frmNIVO{kSampleRows, kPartnerCols};
     Form frmInitials{0, 0};
     Form frmNIVOInitials{0, 0};
     Form frmChangeCols{0, 0};

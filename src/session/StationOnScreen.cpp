@@ -1,6 +1,7 @@
 #include "session/StationOnScreen.h"
 
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
@@ -40,8 +41,7 @@ StationOnScreen::StationOnScreen(const Session& s)
       partner_(copy(s.frmNIVO.SampleLog)),
       header_(s.frmSampForm.controls.states()),
       partnerControls_(s.frmNIVO.controls.states()),
-      procNum_(s.ProcNum),
-      cast3_(s.Cast3),
+      key_(stationKey(s)),
       slogPath_(s.SlogPath),
       loadMode_(s.LoadMode),
       spareFlask_(s.SpareFlask),
@@ -67,8 +67,7 @@ StationOnScreen::StationOnScreen(const Session& s)
 
 void StationOnScreen::restore(Session& s) const
 {
-    s.ProcNum = procNum_;
-    s.Cast3 = cast3_;
+    setStationKey(s, key_);
     s.SlogPath = slogPath_;
     s.LoadMode = loadMode_;
     s.SpareFlask = spareFlask_;

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/TextTable.h"
 #include "session/FormControls.h"
+#include "session/StationKey.h"
 
 #include <QDateTime>
 #include <QString>
@@ -31,8 +32,8 @@ private:
 
     Grid main_, partner_;
     FormControls::States header_, partnerControls_;
-    int procNum_ = 0;
-    QString cast3_, slogPath_, loadMode_, spareFlask_, o2DrawStart_, o2DrawEnd_, uploadTime_;
+    StationKey key_;
+    QString slogPath_, loadMode_, spareFlask_, o2DrawStart_, o2DrawEnd_, uploadTime_;
     QDateTime eventDate_;
     TextTable logData_, slogData_;
     TextList staInfo_, flaskList_;

@@ -6,6 +6,8 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
+#include "stationlog/BaseLogFields.h"
 #include "stationlog/DicPhPlan.h"
 #include "stationlog/O2Flasks.h"
 #include "stationlog/ProdoMarks.h"
@@ -14,16 +16,14 @@ namespace skev {
 
 namespace {
 
-constexpr int kMaxBottles = 24;
-
 const QString kTooManyMarkers =
     QStringLiteral("More than 24 markers were imported, adjusting to 24, edit as necessary.");
 
 void limitMarkers(Session& s, int& count)
 {
-    if (count > kMaxBottles) {
+    if (count > kLastBottleRow) {
         s.prompts.message(kTooManyMarkers);
-        count = kMaxBottles;
+        count = kLastBottleRow;
     }
     if (count < 0)
         count = 0;
@@ -44,13 +44,13 @@ QString rowNumber(int row)
 
 double depthOf(const Session& s, int row)
 {
-    return numericValue(s.LogData.at(row, 4));
+    return numericValue(s.LogData.at(row, LogDepth));
 }
 
 // The productivity cast's file names its bottles; each gets its group's number.
 void MarkProdoBottles(Session& s)
 {
-    s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+    setCast3(s, s.ProcNum);
     const auto marks = ReadProdoMarks(s);
     if (!marks)
         return;
@@ -60,10 +60,11 @@ void MarkProdoBottles(Session& s)
             g.setText(m.row, ColBtlComments, QStringLiteral("Prodo;"));
 }
 
-// The cast type from the base log's header; empty when it names none of the known types.
-QString castTypeOf(Session& s)
+// The cast type from the base log's header; empty when it names none of the known types. A
+// productivity cast has its bottles marked on the way.
+QString markProdoBottlesAndNameCastType(Session& s)
 {
-    const QString t = upper(s.LogData.at(0, 11));
+    const QString t = upper(s.LogData.at(0, LogHdrCastType));
     if (t.contains(QLatin1String("PRO"))) {
         MarkProdoBottles(s);
         return QStringLiteral("PRODO");
@@ -84,9 +85,9 @@ void LayOutTwelveBottleSalts(Session& s, int count)
 {
     SampleLog& g = s.grid();
     bool first = true;
-    for (int r = 1; r <= count; ++r) {
+    for (int r = kFirstBottleRow; r <= count; ++r) {
         const double d = depthOf(s, r);
-        if (!(r == 1 || r == count || (d > 98 && d < 102)))
+        if (!(r == kFirstBottleRow || r == count || (d > 98 && d < 102)))
             continue;
         if (first && (s.SaltCounter == 0 || s.SaltCounter == 25))
             s.SaltCounter = 1;
@@ -106,11 +107,11 @@ void LayOutFullCast(Session& s, int count)
 
     if (twelve) {
         LayOutTwelveBottleSalts(s, count);
-        for (int r = 1; r <= count; ++r)
+        for (int r = kFirstBottleRow; r <= count; ++r)
             if (depthOf(s, r) < 206)
                 g.setText(r, ColChl, rowNumber(r));
     } else {
-        for (int r = 1; r <= count; ++r) {
+        for (int r = kFirstBottleRow; r <= count; ++r) {
             g.setText(r, ColSalt, rowNumber(r));
             g.setText(r, ColNuts, rowNumber(r));
             if (depthOf(s, r) < 206)
@@ -118,21 +119,21 @@ void LayOutFullCast(Session& s, int count)
         }
     }
 
-    for (int r = 1; r <= count; ++r) {
-        const QString bottle = shown(s.LogData.at(r, 0), QStringLiteral("00"));
+    for (int r = kFirstBottleRow; r <= count; ++r) {
+        const QString bottle = shown(s.LogData.at(r, LogMarkNumber), QStringLiteral("00"));
         g.setText(r, ColNiskin, bottle);
         g.setText(r, ColSample, bottle);
         partner.setText(r, 0, bottle);
-        g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
+        g.setText(r, ColDepth, shown(s.LogData.at(r, LogDepth), QStringLiteral("##0.0")));
     }
 
     // The flasks go by the bottles' sample numbers and depths, so they come once those stand.
     AssignO2Flasks(s, h.text(ctl::O2CaseCombo));
 
     const QString type = h.text(ctl::CastTypeCombo);
-    if (!twelve && !upper(s.LogData.at(0, 11)).contains(QLatin1String("OOS"))
+    if (!twelve && !upper(s.LogData.at(0, LogHdrCastType)).contains(QLatin1String("OOS"))
         && type != QLatin1String("SCOOS") && type != QLatin1String("SCCOOS")) {
-        for (int r = 1; r <= count; ++r) {
+        for (int r = kFirstBottleRow; r <= count; ++r) {
             const double d = numericValue(g.text(r, ColDepth));
             if (d > 7 && d < 15) {
                 g.setText(r, ColPhyto, rowNumber(r));
@@ -141,12 +142,12 @@ void LayOutFullCast(Session& s, int count)
         }
     }
 
-    for (int r = 1; r <= count; ++r) {
-        QString t = shown(s.LogData.at(r, 5), QStringLiteral("#0.000"));
+    for (int r = kFirstBottleRow; r <= count; ++r) {
+        QString t = shown(s.LogData.at(r, LogTemperature), QStringLiteral("#0.000"));
         if (!t.isEmpty() && t.size() < 5)
             t.prepend(QLatin1Char(' '));
         g.setText(r, ColMrkT, shown(t, QStringLiteral("#0.00")));
-        const QString sal = shown(s.LogData.at(r, 6), QStringLiteral("00.0000"));
+        const QString sal = shown(s.LogData.at(r, LogSalinity), QStringLiteral("00.0000"));
         g.setText(r, ColMrkS, shown(sal, QStringLiteral("00.000")));
     }
 }
@@ -154,16 +155,16 @@ void LayOutFullCast(Session& s, int count)
 void LayOutAncillaryCast(Session& s, int count)
 {
     SampleLog& g = s.grid();
-    for (int r = 1; r <= count; ++r) {
-        if (r == 1 || r == count)
+    for (int r = kFirstBottleRow; r <= count; ++r) {
+        if (r == kFirstBottleRow || r == count)
             g.setText(r, ColSalt, rowNumber(r));
         g.setText(r, ColNuts, rowNumber(r));
         g.setText(r, ColChl, rowNumber(r));
     }
     if (!s.header().text(ctl::CastTypeCombo).contains(QLatin1String("SC")) && count > 1)
         g.setText(count - 1, ColPhyto, rowNumber(count - 1));
-    for (int r = 1; r <= count; ++r)
-        g.setText(r, ColDepth, shown(s.LogData.at(r, 4), QStringLiteral("##0.0")));
+    for (int r = kFirstBottleRow; r <= count; ++r)
+        g.setText(r, ColDepth, shown(s.LogData.at(r, LogDepth), QStringLiteral("##0.0")));
 }
 
 // The header boxes from the at-depth event when there is one, else from the first marker
@@ -185,14 +186,14 @@ void FillHeaderBoxes(Session& s)
         }
         return;
     }
-    const QString mark = s.LogData.at(1, 1);
-    const QString station = s.LogData.at(0, 8);
+    const QString mark = s.LogData.at(1, LogMarkTime);
+    const QString station = s.LogData.at(0, LogHdrStation);
     const int blank = int(station.indexOf(QLatin1Char(' ')));
     for (FormControls* f : forms) {
         f->setText(ctl::DateBox, mark.left(11));
         f->setText(ctl::TimeBox, mark.right(8));
-        f->setText(ctl::LatBox, shown(s.LogData.at(1, 2), QStringLiteral("#0.000")));
-        f->setText(ctl::LonBox, shown(s.LogData.at(1, 3), QStringLiteral("#0.000")));
+        f->setText(ctl::LatBox, shown(s.LogData.at(1, LogLatitude), QStringLiteral("#0.000")));
+        f->setText(ctl::LonBox, shown(s.LogData.at(1, LogLongitude), QStringLiteral("#0.000")));
         f->setText(ctl::EventNumBox, QString());
         f->setText(ctl::LineCombo, station.left(4));
         f->setText(ctl::StaCombo, blank < 0 ? QString() : station.mid(blank + 1));
@@ -209,7 +210,7 @@ void ShowBaseLog(Session& s, int& count)
     SampleLog& g = s.grid();
     FormControls& h = s.header();
 
-    const QString type = castTypeOf(s);
+    const QString type = markProdoBottlesAndNameCastType(s);
     if (!type.isEmpty()) {
         h.setText(ctl::CastTypeCombo, type);
         s.frmNIVO.controls.setText(ctl::CastTypeCombo, type);
@@ -222,10 +223,10 @@ void ShowBaseLog(Session& s, int& count)
 
     s.NBottles = count;
     FillHeaderBoxes(s);
-    g.setCurrent(1, ColFlask);
+    g.setCurrent(kFirstBottleRow, ColFlask);
     s.frmNIVO.controls.setText(ctl::ProcNumBox, h.text(ctl::ProcNumBox));
 
-    for (int r = count + 1; r <= kMaxBottles; ++r)
+    for (int r = count + 1; r <= kLastBottleRow; ++r)
         for (int c = 1; c < kSampleCols; ++c)
             g.setText(r, c, QString());
     g.setText(kInitialsRow, ColSample, QStringLiteral("Init."));
@@ -237,8 +238,8 @@ void ShowNivoDepths(Session& s, int& count)
 {
     limitMarkers(s, count);
     SampleLog& partner = s.frmNIVO.SampleLog;
-    for (int r = 1; r <= kMaxBottles; ++r) {
-        const QString depth = s.LogData.at(r, 4);
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
+        const QString depth = s.LogData.at(r, LogDepth);
         if (!depth.isEmpty())
             partner.setText(r, 1, formatNumber(numericValue(depth), QStringLiteral("0.0")));
     }

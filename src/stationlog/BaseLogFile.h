@@ -5,7 +5,7 @@ namespace skev {
 
 struct Session;
 
-// LogsPath & Cruise4 & Cast3 & ".Log": the station's base log as the import writes it.
+// LogsPath + Cruise4 + Cast3 + ".Log": the station's base log as the import writes it.
 QString baseLogPath(const Session& s);
 // The same name as the readers open it (".log"); names are matched without regard to case.
 QString baseLogReadPath(const Session& s);
@@ -19,8 +19,8 @@ QStringList baseLogDataLines(const Session& s);
 
 // Writes the base log at baseLogPath: a new file gets the header line and the data lines; an
 // existing one is replaced (Yes) or extended (No) after the overwrite question, without a
-// header line. False, after a message naming the path, when the file cannot be written; the
-// caller then leaves the station to be built by hand.
+// header line. Returns false, after a message naming the path, when the file cannot be
+// written; the caller then leaves the station to be built by hand.
 bool WriteBaseLogFile(Session& s);
 
 }  // namespace skev

@@ -4,7 +4,9 @@
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/BaseLogFile.h"
 #include "stationlog/EventLines.h"
 
@@ -80,7 +82,7 @@ bool LoadBaseLog(Session& s)
 {
     PathLookupScope paths;  // the folders are read once for the whole load
     if (s.Cast3.size() < 3)
-        PadText(s.Cast3, 3, QStringLiteral("L"), QStringLiteral("0"));
+        padCast3(s);
     const QString path = baseLogReadPath(s);
 
     ClearStationData(s);

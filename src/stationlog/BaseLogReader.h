@@ -9,10 +9,10 @@ struct Session;
 // and StaInfo.
 void ClearStationData(Session& s);
 
-// Reads the current station's base log (LogsPath & Cruise4 & Cast3 & ".log") into LogData and
+// Reads the current station's base log (LogsPath + Cruise4 + Cast3 + ".log") into LogData and
 // StaInfo, the marker count into BottleCount. A missing log is asked about (Retry looks again,
-// Cancel switches to hand-made logs: CreateLogMode and OfflineMode True, showCreateLog called);
-// while CreateLogMode is True a missing log is passed over silently. Returns BaseLogLoaded.
+// Cancel switches to hand-made logs: CreateLogMode and OfflineMode set, showCreateLog called);
+// while CreateLogMode is set a missing log is passed over silently. Returns BaseLogLoaded.
 bool LoadBaseLog(Session& s);
 
 // The values of the current station's base log alone, read into LogData as LoadBaseLog reads

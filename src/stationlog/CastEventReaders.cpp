@@ -5,6 +5,7 @@
 #include "common/TextFields.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/Session.h"
 
 #include <QLocale>

@@ -14,9 +14,9 @@ namespace skev {
 
 struct Session;
 
-// The cast's files without extension: DataPath & "CTD\" & Cruise4 & Cast3.
+// The cast's files without extension: DataPath + "CTD\\" + Cruise4 + Cast3.
 QString CtdBasePath(const Session& session);
-// The productivity cast's file: DataPath & "Prodo\Prd" & Cast3.
+// The productivity cast's file: DataPath + "Prodo\\Prd" + Cast3.
 QString ProdoPath(const Session& session);
 
 // A date-time as the CTD software writes it ("Mar 05 2018 17:20:10") or as the program does
@@ -46,7 +46,7 @@ bool ReadMrkCastEvents(Session& session, QString& mrkPath, const QString& navPat
                        QString& totalBottles);
 
 // The 13 header fields of a productivity file (lines 1 and 2, fixed columns) into
-// fields(1..13), each with one blank appended and padded left with blanks to 6 characters
+// fields[1..13], each with one blank appended and padded left with blanks to 6 characters
 // (field 12 to 7). A short file gives blank-padded empty fields.
 bool ReadProdoFile(Session& session, const QString& path, TextList& fields);
 

@@ -25,14 +25,14 @@ bool ReadHdrLines(const QString& path, QStringList& kept, Prompts& prompts);
 
 // Fills row 0 of the import table from kept lines 1..lastIndex (line 0 is never looked at):
 // upload time, NMEA position, UTC text, vessel, cruise, station text, cast, operator and cast
-// type. Also sets session.UploadTime and StaInfo(2) line, (3) station, (15) cast type,
-// (16) cast. Keys found in no line leave their fields as they were.
+// type. Also sets session.UploadTime and StaInfo[2] line, [3] station, [15] cast type,
+// [16] cast. Keys found in no line leave their fields as they were.
 void ParseHdrLines(Session& session, const QStringList& lines, int lastIndex,
                    TextTable& importTable);
 
-// The value of a header line after its separator: rule A drops the separator and the one
-// character after it (a line without one loses its first character; nothing left gives the
-// empty text); rule B takes all after the separator, blanks trimmed.
+// The value of a header line after its separator: hdrValueAfter drops the separator and the
+// one character after it (a line without one loses its first character; nothing left gives
+// the empty text); hdrValueTrimmed takes all after the separator, blanks trimmed.
 QString hdrValueAfter(const QString& line, QChar separator);
 QString hdrValueTrimmed(const QString& line, QChar separator);
 

@@ -102,7 +102,7 @@ void MarkDicPhPlan(Session& s)
                             && (L == 90 || (L == 80 && S != 58));
 
     int lastMarked = -1;
-    for (int r = 1; r <= 24; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         const QString depthText = g.text(r, ColDepth);
         if (trimBlanks(depthText).isEmpty())
             break;

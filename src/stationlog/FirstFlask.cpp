@@ -26,7 +26,7 @@ bool skippable(const SampleLog& g, int row)
 void frmChangeCols_OK(Session& s)
 {
     SampleLog& g = s.grid();
-    for (int r = 1; r <= 24; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         g.setText(r, ColFlask, QString());
 
     const FormControls& f = s.frmChangeCols.controls;
@@ -46,11 +46,11 @@ void frmChangeCols_OK(Session& s)
         int skipped = 0;
         for (int d = 1; d <= available; ++d) {
             int row = d + skipped;
-            if (row <= 24 && skippable(g, row)) {
+            if (row <= kLastBottleRow && skippable(g, row)) {
                 ++row;
                 ++skipped;
             }
-            if (row <= 24)
+            if (row <= kLastBottleRow)
                 g.setText(row, ColFlask, s.FlaskList[d + b]);
         }
     } else {

@@ -2,20 +2,21 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/NivoCodes.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 
 namespace skev {
 
 namespace {
 
-constexpr int kMainCols = 18;
-constexpr int kPartnerCols = 13;
 constexpr int kMaxFields = 35;
 constexpr int kStoredFields = 32;  // fields 0-31 of a line go into SlogI
-const int kRestoredCols[] = {6, 11, 12, 17};  // O2 T, Prodo, DIC/pH, BtlComments
+const int kRestoredCols[] = {ColO2T, ColProdo, ColDicPh, ColBtlComments};
 
 // A cell must stay one field of one line, or a restore would put values into the wrong
 // columns: a comma becomes ";" (as the grid's own key entry does), a line break a blank.
@@ -76,7 +77,7 @@ QStringList InsuranceHeaderFields(const Session& s)
 QStringList InsuranceRowFields(const Session& s, int row)
 {
     QStringList f;
-    for (int c = 0; c < kMainCols; ++c)
+    for (int c = 0; c < kSampleCols; ++c)
         f << s.frmSampForm.SampleLog.text(row, c);
     for (int c = 0; c < kPartnerCols; ++c)
         f << s.frmNIVO.SampleLog.text(row, c);
@@ -85,13 +86,13 @@ QStringList InsuranceRowFields(const Session& s, int row)
 
 void WriteInsuranceLog(Session& s, int row)
 {
-    if (row < 0 || row > 24)
+    if (row < 0 || row > kLastBottleRow)
         return;
     if (row == 0) {
         const QString proc = s.header().text(ctl::ProcNumBox);
         if (!isStationNumber(proc))
             return;
-        s.Cast3 = formatNumber(numericValue(proc), QStringLiteral("000"));
+        setCast3(s, numericValue(proc));
     }
     const QString path = InsuranceLogPath(s);
     if (path.isEmpty())
@@ -136,7 +137,7 @@ void RestoreInsuranceLog(Session& s, const QString& path)
             s.SlogI.set(bottle, f, fields[f]);
     }
     SampleLog& grid = s.grid();
-    for (int bottle = 1; bottle <= 24; ++bottle) {
+    for (int bottle = kFirstBottleRow; bottle <= kLastBottleRow; ++bottle) {
         for (int col : kRestoredCols) {
             const QString v = s.SlogI.at(bottle, col);
             if (!trimBlanks(v).isEmpty())

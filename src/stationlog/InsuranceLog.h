@@ -6,7 +6,7 @@ namespace skev {
 
 struct Session;
 
-// The crash copy of the crew's entries: ProgramPath & CruiseId & Cast3 & "SLogI.csv", one
+// The crash copy of the crew's entries: ProgramPath + CruiseId + Cast3 + "SLogI.csv", one
 // header record, the column titles, then one line per completed entry (a bottle may appear
 // many times; its last line is the newest). Empty when Cast3 is no station key (whole number
 // 0-999), so no other text ever becomes part of the file name.

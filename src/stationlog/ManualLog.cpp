@@ -6,7 +6,9 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/Config.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "stationlog/O2Flasks.h"
 #include "stationlog/PathPicker.h"
 
@@ -20,7 +22,6 @@ namespace {
 const QString kTitle = QStringLiteral("Create Sample Log");
 constexpr int kOptions = 4;
 constexpr int kOptRos = 0, kOptProdo = 1, kOptSccoos = 2, kOpt12 = 3;
-constexpr int kMaxBottles = 24;  // the grid's bottle rows
 
 QString box(int i) { return indexed(ctl::createLog::SettingBoxes, i); }
 QString option(int i) { return indexed(ctl::createLog::CastOptions, i); }
@@ -112,7 +113,7 @@ bool CreateLogByHand(Session& s)
     FormControls& h = s.header();
     // The odd rows turn white here, when the log is built, not when the form opens: a form
     // opened and cancelled leaves the colours of the station on screen (its DIC/pH plan) alone.
-    for (int r = 1; r <= kInitialsRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         for (int c = 0; c < kSampleCols; ++c) {
             g.setText(r, c, QString());
             if (r % 2 == 1)
@@ -129,7 +130,7 @@ bool CreateLogByHand(Session& s)
         return false;
 
     // The grid holds 24 bottles: a larger count would name bottles that have no row.
-    const int bottles = qMin(bottlesTyped, kMaxBottles);
+    const int bottles = qMin(bottlesTyped, kLastBottleRow);
     s.NBottles = bottles;
     const double deepest = numericValue(maxDepth);
     QStringList depths = {maxDepth};
@@ -178,8 +179,7 @@ bool CreateLogByHand(Session& s)
     const QString proc = trimBlanks(f.text(box(3)));
     h.setText(ctl::ProcNumBox, proc);
     if (isStationNumber(proc)) {
-        s.ProcNum = roundHalfEven(numericValue(proc));
-        s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+        setStationKey(s, roundHalfEven(numericValue(proc)));
     }
     const QDateTime now = s.clock.now();
     QString eventNumber, eventTime;
@@ -199,7 +199,7 @@ bool CreateLogByHand(Session& s)
     s.BottleCount = bottles;
     s.LogSaved = false;  // a new log: the next station change must offer to save it
     AssignO2Flasks(s, h.text(ctl::O2CaseCombo));
-    g.setCurrent(1, ColFlask);
+    g.setCurrent(kFirstBottleRow, ColFlask);
 
     s.prompts.message(QStringLiteral("Change Line and Sta to add latitude-longitude;\r\n"
                                      "For prodo - change the casttype then double-click the prodo "
@@ -228,7 +228,7 @@ void Form_Load(Session& s)
     f.setText(box(1), QStringLiteral("1"));
     f.setText(box(2), QStringLiteral("515"));
     f.setText(box(3), formatNumber(numericValue(s.Cast3), QStringLiteral("000")));
-    const bool twelve = numericValue(s.Holdcfg[18]) == 12;
+    const bool twelve = numericValue(s.Holdcfg[CfgBottleSampling]) == 12;
     f.selectOption(ctl::createLog::CastOptions, twelve ? kOpt12 : kOptRos, kOptions);
     if (twelve)
         setBottles(s, QStringLiteral("12"));
@@ -262,12 +262,12 @@ void Option1_Click(Session& s, int index)
         setBottles(s, QStringLiteral("4"));
         f.setChecked(check(0), true);
     } else if (index == kOptRos) {
-        if (numericValue(s.Holdcfg[18]) == 12 || boxNumber(s, 0) == 12) {
+        if (numericValue(s.Holdcfg[CfgBottleSampling]) == 12 || boxNumber(s, 0) == 12) {
             if (s.prompts.ask(QStringLiteral("Bottle Setting is currently 12, switch to 20+ bottles? Y/N"),
                               QStringLiteral("Set for 12, switch to 24?"), Buttons::YesNo)
                 == Answer::Yes) {
                 setBottles(s, QStringLiteral("20"));
-                s.Holdcfg.set(18, QStringLiteral("24"));
+                s.Holdcfg.set(CfgBottleSampling, QStringLiteral("24"));
                 f.setText(box(1), QStringLiteral("1"));
             }
         }

@@ -3,11 +3,13 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "grid/SampleLog.h"
+#include "grid/SampleLogLayout.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/ComboLists.h"
 #include "session/Config.h"
+#include "session/ListFiles.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogDisplay.h"
 
@@ -15,8 +17,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kNivoRows = 26;
-constexpr int kNivoCols = 13;
 constexpr int kNivoTitles = 16;
 constexpr int kDrawerBoxes = 10;
 constexpr int kProtocolFields = 7;
@@ -106,11 +106,11 @@ void resetControl(FormControls& f, const QString& control)
 
 void LayOutNivoGrid(SampleLog& grid)
 {
-    static const int widths[kNivoCols] = {400, 600, 640, 600, 600, 600, 700,
+    static const int widths[kPartnerCols] = {400, 600, 640, 600, 600, 600, 700,
                                           700, 580, 580, 580, 600, 2000};
-    if (grid.Rows() != kNivoRows || grid.Cols() != kNivoCols)
-        grid.resize(kNivoRows, kNivoCols);
-    for (int c = 0; c < kNivoCols; ++c)
+    if (grid.Rows() != kSampleRows || grid.Cols() != kPartnerCols)
+        grid.resize(kSampleRows, kPartnerCols);
+    for (int c = 0; c < kPartnerCols; ++c)
         grid.setColWidth(c, widths[c]);
 }
 
@@ -130,9 +130,9 @@ void LoadNivoForm(Session& s)
         s.prompts.message(QStringLiteral("Can't read ") + kNivoConfigPath);
         return;
     }
-    s.ProjectName = s.Holdcfg[1];
-    if (isPlainFileName(s.Holdcfg[2]))
-        s.CruiseId = s.Holdcfg[2];
+    s.ProjectName = s.Holdcfg[CfgProjectName];
+    if (isPlainFileName(s.Holdcfg[CfgCruiseId]))
+        s.CruiseId = s.Holdcfg[CfgCruiseId];
 
     TextList titles(kNivoTitles);
     const QString titlesPath = nivoListPath(s, 10);
@@ -141,13 +141,13 @@ void LoadNivoForm(Session& s)
     const QString initialsPath = nivoListPath(s, 15);
     SampleLog& g = s.frmNIVO.SampleLog;
     LayOutNivoGrid(g);
-    for (int c = 0; c < kNivoCols; ++c)
-        g.setText(0, c, titles[c]);
-    g.setText(25, 1, QStringLiteral("Init."));
+    for (int c = 0; c < kPartnerCols; ++c)
+        g.setText(kTitleRow, c, titles[c]);
+    g.setText(kInitialsRow, 1, QStringLiteral("Init."));
 
-    f.setText(ctl::ExpeditionBox, s.Holdcfg[2]);
-    f.setText(ctl::VesselBox, s.Holdcfg[3]);
-    f.setText(ctl::LegBox, s.Holdcfg[4]);
+    f.setText(ctl::ExpeditionBox, s.Holdcfg[CfgCruiseId]);
+    f.setText(ctl::VesselBox, s.Holdcfg[CfgShipName]);
+    f.setText(ctl::LegBox, s.Holdcfg[CfgCruiseLeg]);
 
     LoadDrawerDialog(s, initialsPath);
 
@@ -262,8 +262,8 @@ void ReadStationProtocol(Session& s)
 
 void MirrorProdoMarks(Session& s)
 {
-    for (int r = 1; r <= 24; ++r)
-        s.frmNIVO.SampleLog.setText(r, 11, s.grid().text(r, 11).isEmpty() ? QString()
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
+        s.frmNIVO.SampleLog.setText(r, 11, s.grid().text(r, ColProdo).isEmpty() ? QString()
                                                                           : QStringLiteral("X"));
 }
 

@@ -101,7 +101,7 @@ void AssignO2Flasks(Session& s, const QString& caseText)
         && !c.contains(QLatin1String("con"))) {
         AssignFlasksByType(s);
     } else if (trimBlanks(c).size() == 2) {
-        for (int r = 1; r <= count; ++r)
+        for (int r = kFirstBottleRow; r <= count; ++r)
             if (sampled(g, r))
                 g.setText(r, ColFlask, s.FlaskList[r]);
     } else {
@@ -125,7 +125,7 @@ void AssignFlasksByType(Session& s)
         return;
 
     if (s.BottleCount < 13) {
-        for (int r = 1; r <= s.BottleCount; ++r)
+        for (int r = kFirstBottleRow; r <= s.BottleCount; ++r)
             if (sampled(g, r))
                 g.setText(r, ColFlask, s.FlaskList[r]);
         return;
@@ -154,7 +154,7 @@ void AssignFlasksByType(Session& s)
 
     int lastDepth = 0;
     int m = 0;
-    for (int r = 1; r <= s.BottleCount && r <= 24; ++r) {
+    for (int r = kFirstBottleRow; r <= s.BottleCount && r <= kLastBottleRow; ++r) {
         const QString comment = upper(g.text(r, ColBtlComments));
         const bool mistrip = comment.contains(QLatin1String("MISTRIP"))
                              || comment.contains(QLatin1String("NO SAMP"));

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "session/Captions.h"
 #include "session/Session.h"
+#include "session/StationKey.h"
 #include "session/StationOnScreen.h"
 #include "stationlog/BaseLogDisplay.h"
 #include "stationlog/BaseLogReader.h"
@@ -71,12 +72,12 @@ QStringList logFiles(const QString& folder)
 }
 
 // The chosen base log's station: its saved log next to it when there is one, else its base
-// log from the chosen folder. False when neither could be read.
+// log from the chosen folder. Returns false when neither could be read.
 bool loadChosenStation(Session& s, const QString& path)
 {
     FormControls& h = s.header();
     ClearStationData(s);
-    s.ProcNum = roundHalfEven(numericValue(s.Cast3));
+    procNumFollowsCast3(s);
     h.setText(ctl::ProcNumBox, s.Cast3);
     ClearGrids(s);
 
@@ -276,7 +277,7 @@ void Command1_Click(Session& s, int index)
         return;
     const StationOnScreen onScreen(s);
     const QString logsPath = s.LogsPath;
-    s.Cast3 = station;
+    setCast3Text(s, station);
     s.LogSaved = false;
     s.NavPositionRead = false;
     s.LogsPath = withTrailingBackslash(folder);

@@ -10,7 +10,7 @@ namespace skev {
 
 std::optional<QList<ProdoMark>> ReadProdoMarks(const Session& s)
 {
-    constexpr int headerLines = 2, groupLines = 3, maxBottle = 24;
+    constexpr int headerLines = 2, groupLines = 3;
     const QString path = s.DataPath + QStringLiteral("Prodo\\") + QStringLiteral("PRD") + s.Cast3;
     const auto lines = fileExists(path) ? readLines(path) : std::nullopt;
     if (!lines)
@@ -20,7 +20,7 @@ std::optional<QList<ProdoMark>> ReadProdoMarks(const Session& s)
     for (qsizetype third = headerLines + groupLines - 1; third < lines->size(); third += groupLines) {
         const double bottle = numericValue(lines->at(third).left(3));
         const int row = int(bottle);
-        const bool isBottle = bottle == row && row >= 1 && row <= maxBottle;
+        const bool isBottle = bottle == row && row >= kFirstBottleRow && row <= kLastBottleRow;
         marks.append({++number, isBottle ? row : 0});
     }
     return marks;

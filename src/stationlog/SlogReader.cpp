@@ -3,12 +3,14 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "grid/Colours.h"
-#include "grid/GridKeys.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "session/CsvFields.h"
 #include "session/Session.h"
+#include "session/StationStamps.h"
+#include "session/StationKey.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/MergeOldSlog.h"
 
@@ -19,9 +21,7 @@ namespace skev {
 namespace {
 
 constexpr int kBlockLines = 27;       // header, titles, 24 bottles, initials row
-constexpr int kPartnerCols = 13;
 constexpr int kPartnerStatusCol = 12;
-constexpr int kMaxBottle = 24;
 
 const QString kSlogMode = QStringLiteral("SLOG");
 const QString kIlogMode = QStringLiteral("ILOG");
@@ -43,7 +43,7 @@ int bottleOf(const QString& niskin)
     if (value <= 0)
         return 0;
     const int bottle = roundHalfEven(value);
-    return bottle >= 1 && bottle <= kMaxBottle ? bottle : 0;
+    return bottle >= kFirstBottleRow && bottle <= kLastBottleRow ? bottle : 0;
 }
 
 // A saved log: one line per row, a non-blank line after a full block of 27 starting the next
@@ -100,8 +100,7 @@ int fillInsuranceLog(Session& s, TextTable& table, const QStringList& lines)
 void takeStationKey(Session& s, const QString& proc)
 {
     if (isStationNumber(proc)) {
-        s.ProcNum = int(numericValue(proc));
-        s.Cast3 = formatNumber(s.ProcNum, QStringLiteral("000"));
+        setStationKey(s, int(numericValue(proc)));
     }
     s.header().setText(text1(0), s.Cast3);
 }
@@ -137,7 +136,7 @@ void ClearGrids(Session& s)
 {
     SampleLog& g = s.grid();
     const bool highlights = s.header().isChecked(ctl::HighlightsItem);
-    for (int r = 1; r <= kInitialsRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         const quint32 back = highlights && r % 2 == 0 ? colour::EvenRow : colour::Plain;
         for (int c = 0; c < kSampleCols; ++c) {
             g.setText(r, c, QString());
@@ -145,7 +144,7 @@ void ClearGrids(Session& s)
         }
     }
     SampleLog& partner = s.frmNIVO.SampleLog;
-    for (int r = 1; r <= kInitialsRow; ++r)
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r)
         for (int c = 0; c < kPartnerCols; ++c)
             partner.setText(r, c, QString());
     g.setCurrent(kInitialsRow, ColBtlComments);
@@ -246,7 +245,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     FormControls& h = s.header();
     const bool insurance = s.LoadMode == kIlogMode;
 
-    for (int r = 1; r <= kMaxBottle; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         for (int c = 0; c < kSampleCols; ++c)
             g.setText(r, c, QString());
 
@@ -263,7 +262,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     for (int i = 0; i <= 6; ++i)
         h.setText(combo1(i), table.at(0, i + 9));
 
-    for (int r = 1; r <= kInitialsRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         g.setColour(r, ColNiskin, colour::LoggedBottle);
         g.setColour(r, ColSample, colour::LoggedBottle);
     }
@@ -280,8 +279,8 @@ void ShowSampleLog(Session& s, TextTable& table)
             lastBottle = qMax(lastBottle, bottle);
         }
         double sampleNumber = 0;
-        for (int j = 0; j <= 17 - shift; ++j) {
-            const int col = j <= 11 ? j : j + shift;
+        for (int j = 0; j <= ColBtlComments - shift; ++j) {
+            const int col = j <= ColProdo ? j : j + shift;
             const QString field = table.at(i, j);
             QString cell = field;
             if (field.contains(QLatin1Char(';'))) {
@@ -296,7 +295,7 @@ void ShowSampleLog(Session& s, TextTable& table)
             g.setText(gridRow, col, cell);
         }
         for (int j = 1; j < kPartnerCols; ++j)
-            partner.setText(gridRow, j, table.at(i, 18 - shift + j));
+            partner.setText(gridRow, j, table.at(i, kSampleCols - shift + j));
     }
 
     const QString caption = table.at(0, 2) + QStringLiteral(": Sta ") + table.at(0, 9)
@@ -304,7 +303,7 @@ void ShowSampleLog(Session& s, TextTable& table)
     h.setText(ctl::Caption, caption + QStringLiteral(" Sample Log"));
 
     // Rows after the highest bottle the insurance log holds carry nothing of this station.
-    if (insurance && lastBottle < kMaxBottle) {
+    if (insurance && lastBottle < kLastBottleRow) {
         for (int r = lastBottle + 1; r <= kInitialsRow; ++r)
             for (int c = 0; c < kSampleCols; ++c)
                 g.setText(r, c, QString());

@@ -6,7 +6,7 @@ namespace skev {
 
 struct Session;
 
-// The saved sample log of a station: LogsPath & CruiseId & Cast3 & "slog.csv".
+// The saved sample log of a station: LogsPath + CruiseId + Cast3 + "slog.csv".
 QString StationSlogPath(const Session& s);
 
 // The older logs folder that "Load O2s" merges from: LogsPath with its trailing "LOGS\"
@@ -22,7 +22,7 @@ void ClearGrids(Session& s);
 
 // The current station's own saved log (StationSlogPath); when it is missing the crew is told
 // and may pick another file. Always read as a plain saved log, whatever the last menu load was.
-// False when nothing was loaded.
+// Returns false when nothing was loaded.
 bool LoadStationSlog(Session& s);
 
 // Start-up: reads SlogPath (the saved log of Proc# or of the station before it) the same way.
@@ -36,10 +36,10 @@ bool LoadSlogFile(Session& s, const QString& path);
 // on screen). A saved log is read in blocks of 27 lines, the last block winning; an insurance
 // log ("ILOG") puts its header and titles lines into rows 0 and 1 and each later line into the
 // row of its bottle (field 0, 1-24), a later line replacing an earlier one. Only a saved log
-// counts as saved: LogSaved is True after a plain read and False after an insurance-log read
+// counts as saved: LogSaved is true after a plain read and false after an insurance-log read
 // or a merge, so the next station change asks to save. Every load other than a merge starts
 // the station afresh (grids, LogData, StaInfo, the O2 draw times). A file that cannot be read
-// gives "Cant find " & path and changes nothing. False when nothing was read.
+// gives "Cant find " + path and changes nothing. Returns false when nothing was read.
 bool ReadSlogFile(Session& s, TextTable& table, const QString& path);
 
 // Shows a read saved log (rows 0-26 of table as the file's lines) in the two grids and the
@@ -50,7 +50,7 @@ bool ReadSlogFile(Session& s, TextTable& table, const QString& path);
 void ShowSampleLog(Session& s, TextTable& table);
 
 // "Load O2s": merges the older copy of the station's saved log (OldSlogPath) when it exists.
-// False when there is none or it could not be read.
+// Returns false when there is none or it could not be read.
 bool LoadOldStationSlog(Session& s);
 
 }  // namespace skev

@@ -1,5 +1,7 @@
 #include "common/TextFields.h"
-#include "platform/ScriptedPrompts.h"
+#include "session/CsvFields.h"
+#include "session/ListFiles.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
 #include <QtTest>

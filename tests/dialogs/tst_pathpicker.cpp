@@ -1,6 +1,6 @@
-#include "platform/ScriptedPrompts.h"
 #include "session/Session.h"
 #include "stationlog/PathPicker.h"
+#include "support/ScriptedPrompts.h"
 #include "support/SessionFixture.h"
 
 #include <QTest>

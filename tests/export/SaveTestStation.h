@@ -2,8 +2,8 @@
 // A small station of cruise 2611 (Proc# 7) for the save sequence tests: three sampled bottles,
 // one PDA sample, the initials row, header boxes and partner columns filled; clock
 // 31-Dec-2026 10:15:30.
-#include "platform/Spreadsheet.h"
 #include "session/Config.h"
+#include "support/RecordingSpreadsheet.h"
 #include "support/SessionFixture.h"
 
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "app/SampFormWindow.h"
 #include "export/ChlFile.h"
 #include "export/ChlStaCstCommands.h"
-#include "platform/Spreadsheet.h"
 #include "session/Config.h"
+#include "support/RecordingSpreadsheet.h"
 #include "support/SessionFixture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "export/ChlFile.h"
 #include "export/ChlSheet.h"
-#include "platform/Spreadsheet.h"
 #include "session/Config.h"
+#include "support/RecordingSpreadsheet.h"
 #include "support/SessionFixture.h"
 
 #include <QStandardPaths>

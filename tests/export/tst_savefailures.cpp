@@ -2,11 +2,14 @@
 // moment of it, and the last status after laboratory files that could not be written.
 #include "export/SaveCommands.h"
 #include "export/SaveStation.h"
+#include "grid/SampleLogLayout.h"
 #include "SaveTestStation.h"
 #include "support/FullDisk.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace savetest;
 
@@ -23,12 +26,27 @@ QString logState(const QByteArray& now, const QByteArray& old, const QByteArray&
     return now.isEmpty() ? QStringLiteral("missing") : QStringLiteral("other");
 }
 
+// CR LF lines of an earlier file, at least `size` bytes long.
+QByteArray earlierFile(int size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size)
+        bytes += "an earlier file\r\n";
+    return bytes;
+}
+
+// Where the disk fills up during a save: at the status that names a step, until the next
+// step's; at a mark in the grid's save-status cell, until the save ends; or from the moment
+// the saved log and its exports are in place to the end.
+enum class FillsAt { Status, StatusCellMark, SavedLog };
+
 enum class Failing { Nothing, Salt, O2Box, StationCsv, StaCst, Printout, ChlFile, Config,
                      SaltAndStaCst, SaltOverwriteCancelled, ChlForm, SaltAndChlForm };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Failing)
+Q_DECLARE_METATYPE(FillsAt)
 
 class TestSaveFailures : public QObject {
     Q_OBJECT
@@ -37,6 +55,8 @@ private slots:
     void fullDiskOnFormOnlySave();
     void killedAtAnyMomentLeavesAWholeLog_data();
     void killedAtAnyMomentLeavesAWholeLog();
+    void fullDiskAtALaterFileKeepsEveryFile_data();
+    void fullDiskAtALaterFileKeepsEveryFile();
     void lastStatusNamesWhatWasNotWritten_data();
     void lastStatusNamesWhatWasNotWritten();
     void statusRule();
@@ -156,7 +176,7 @@ void TestSaveFailures::killedAtAnyMomentLeavesAWholeLog()
 
     QCOMPARE(formOnly ? mnuSaveOnlyForm_Click(st.s) : SaveStation(st.s), SaveResult::Saved);
 
-    // Every look found a whole log, old before step 7 and new from step 7 on.
+    // Every look found a whole log, old before step 7 (the writes in place) and new from it on.
     const qsizetype step7 = seen.indexOf(QRegularExpression("^step 7: .*"));
     QVERIFY2(step7 > 0, qPrintable(seen.join('\n')));
     QVERIFY2(seen.filter(QRegularExpression("^box Unable to write to Q")).size() >= 2,
@@ -172,6 +192,146 @@ void TestSaveFailures::killedAtAnyMomentLeavesAWholeLog()
     }
     QCOMPARE(seen.last().section(QStringLiteral(": "), 0, 0), QString("step 8"));
     QCOMPARE(st.d.read(kSlog), fresh);
+}
+
+// The disk fills up while a file after the saved log is written, once the file is open: the
+// file (and every other one) is as it was when the disk filled up, nothing is left beside it
+// (no backup, temporary or fallback file), and the last status says what was NOT saved.
+void TestSaveFailures::fullDiskAtALaterFileKeepsEveryFile_data()
+{
+    QTest::addColumn<FillsAt>("fillsAt");
+    QTest::addColumn<QString>("from");     // the status or mark at which the disk fills up
+    QTest::addColumn<QStringList>("old");  // files there before the save
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<QList<Answer>>("answers");  // after Yes to the save
+    QTest::addColumn<int>("room");  // how far a file may grow then, beyond the old files' size
+    QTest::addColumn<QString>("box");  // the start of the failure box the crew sees
+    QTest::addColumn<QString>("status");
+    const QString salt = "Saving Salt Base file...", o2 = "Saving O2 Box file...",
+                  csv = "Saving new csv file...", chl = "Saving Chl Base file...";
+    const QString saltFile = "Q:\\2611\\salt\\salt007", o2File = "Q:\\2611\\O2\\00702.box",
+                  csvFile = "Q:\\2611\\csv\\2611007.csv", chlFile = "Q:\\2611\\Chl\\CHL007",
+                  castsFile = "Q:\\2611\\csv\\2611casts.csv",
+                  staCstFile = "Q:\\2611\\stacst\\stacst";
+    // The existence question's answer; "No mrk found..." comes before the later files' one.
+    const QList<Answer> yes{Answer::Yes}, no{Answer::No}, okYes{Answer::Ok, Answer::Yes},
+                        okNo{Answer::Ok, Answer::No};
+    const QString unable = "Unable to write to ", notSaved = "Log saved; NOT saved: ";
+    const int line = 17;  // "an earlier file\r\n"; 7 more bytes hold no file's new content
+    QTest::newRow("salt, replaced") << FillsAt::Status << salt << QStringList{saltFile} << line
+                                    << yes << 7 << unable + saltFile << notSaved + "salt";
+    QTest::newRow("salt, appended") << FillsAt::Status << salt << QStringList{saltFile} << line
+                                    << no << 7 << unable + saltFile << notSaved + "salt";
+    QTest::newRow("O2 box, replaced") << FillsAt::Status << o2 << QStringList{o2File} << line
+                                      << yes << 7 << unable + o2File << notSaved + "O2 box";
+    QTest::newRow("O2 box, appended") << FillsAt::Status << o2 << QStringList{o2File} << line
+                                      << no << 7 << unable + o2File << notSaved + "O2 box";
+    QTest::newRow("station csv, replaced")
+        << FillsAt::Status << csv << QStringList{csvFile} << line << okYes << 7
+        << unable + csvFile << notSaved + "station csv, casts list";
+    // Appending writes no header: the new casts list's header is the first line that fails.
+    QTest::newRow("station csv, appended")
+        << FillsAt::Status << csv << QStringList{csvFile} << line << okNo << 7
+        << unable + castsFile << notSaved + "station csv, casts list";
+    // The new station csv fits, its line in the casts list does not: the station csv goes too.
+    QTest::newRow("casts list, station csv whole")
+        << FillsAt::Status << csv << QStringList{castsFile} << 5000 << QList<Answer>{} << 10
+        << unable + castsFile << notSaved + "station csv, casts list";
+    QTest::newRow("StaCst") << FillsAt::Status << "Saving stacst entry..."
+                            << QStringList{staCstFile} << line << QList<Answer>{} << 7
+                            << unable + staCstFile << notSaved + "StaCst";
+    QTest::newRow("Chl file, replaced") << FillsAt::Status << chl << QStringList{chlFile} << line
+                                        << okYes << 7 << unable + chlFile << notSaved + "Chl file";
+    QTest::newRow("Chl file, appended") << FillsAt::Status << chl << QStringList{chlFile} << line
+                                        << okNo << 7 << unable + chlFile << notSaved + "Chl file";
+    QTest::newRow("SKEV.cfg rewrite after the Chl file")
+        << FillsAt::StatusCellMark << "+Chl File" << QStringList{} << 0 << QList<Answer>{} << 24
+        << unable + kConfigPath << notSaved + "SKEV.cfg";
+    QTest::newRow("everything after the saved log")
+        << FillsAt::SavedLog << QString() << QStringList{} << 0 << QList<Answer>{} << 24
+        << unable + kConfigPath
+        << notSaved + "SKEV.cfg, salt, O2 box, station csv, casts list, StaCst, Chl file";
+}
+
+void TestSaveFailures::fullDiskAtALaterFileKeepsEveryFile()
+{
+    QFETCH(FillsAt, fillsAt);
+    QFETCH(QString, from);
+    QFETCH(QStringList, old);
+    QFETCH(int, oldSize);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(int, room);
+    QFETCH(QString, box);
+    QFETCH(QString, status);
+    Station st;
+    st.d.mkdir("Q:\\2611\\stacst");
+    st.d.mkdir("Q:\\2611\\csv\\bak");  // the station csv's backups: a replace gets that far
+    const QByteArray earlier = earlierFile(oldSize);
+    for (const QString& path : old)
+        st.d.write(path, earlier);
+    st.answer({Answer::Yes});
+    for (Answer a : answers)
+        st.answer({a});
+
+    std::optional<test::FullDisk> full;
+    bool filled = false;
+    QMap<QString, QByteArray> whenFilled, whenFreed;
+    auto fillDisk = [&] {
+        if (filled)
+            return;
+        filled = true;
+        whenFilled = st.d.files();
+        full.emplace(earlier.size() + room);
+    };
+    auto freeDisk = [&] {
+        if (!full)
+            return;
+        full.reset();
+        whenFreed = st.d.files();
+    };
+    QObject listener;
+    const FormControls* controls = &st.s.frmSampForm.controls;
+    connect(controls, &FormControls::changed, &listener, [&](const QString& name) {
+        if (name != statusPanel(1) || fillsAt != FillsAt::Status)
+            return;
+        const QString text = st.s.status();
+        if (text.startsWith("Saving ") || text.startsWith("Printing "))
+            freeDisk();
+        if (text == from)
+            fillDisk();
+    });
+    connect(&st.s.grid(), &QAbstractItemModel::dataChanged, &listener, [&](const QModelIndex& i) {
+        const SampleLog& g = st.s.grid();  // its save-status cell ends the initials row
+        if (fillsAt == FillsAt::StatusCellMark && i == g.index(kInitialsRow, ColBtlComments)
+            && g.text(kInitialsRow, ColBtlComments).contains(from))
+            fillDisk();
+    });
+    bool exportsOpen = false;
+    // The cursor goes to row 1's Flask cell once the saved log and its exports are in place.
+    connect(&st.s.grid(), &SampleLog::currentChanged, &listener, [&](int row, int col) {
+        if (fillsAt == FillsAt::SavedLog && exportsOpen && row == 1 && col == ColFlask)
+            fillDisk();
+    });
+    st.s.afterSaveStep = [&](int step) {
+        exportsOpen = step >= 6;
+        if (step == 8)
+            freeDisk();
+    };
+
+    QCOMPARE(SaveStation(st.s), SaveResult::Saved);
+    freeDisk();
+    QVERIFY(filled);
+    QCOMPARE(st.t.prompts.pendingAnswers(), 0);
+    const QStringList texts = st.t.prompts.texts();
+    auto told = [&](const QString& t) { return t.startsWith(box); };
+    QVERIFY2(std::any_of(texts.begin(), texts.end(), told), qPrintable(texts.join('\n')));
+    QCOMPARE(whenFreed.keys(), whenFilled.keys());
+    for (auto it = whenFilled.cbegin(); it != whenFilled.cend(); ++it)
+        QVERIFY2(whenFreed.value(it.key()) == it.value(), qPrintable(it.key()));
+    for (const QString& path : old)
+        QCOMPARE(st.d.read(path), earlier);
+    QCOMPARE(st.s.status(), status);
+    QCOMPARE(st.d.read(kSlog), test::crlf(st.slogLines()));
 }
 
 // Laboratory files that could not be written: the last status names each of them.

@@ -1,10 +1,11 @@
 #include "platform/Clock.h"
-#include "platform/ScriptedPrompts.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogFile.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/StartStation.h"
+#include "support/FixedClock.h"
 #include "support/FullDisk.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
 #include <QtTest>
@@ -217,7 +218,7 @@ void TestBaseLog::firstLine_data()
 {
     QTest::addColumn<QString>("first");  // empty: the file starts with the row-0 line
     QTest::addColumn<bool>("backup");
-    QTest::addColumn<QString>("event");  // StaInfo(2) after the read
+    QTest::addColumn<QString>("event");  // StaInfo[2] after the read
     QTest::addColumn<bool>("noAtDepth");
 
     const QString realHeader = QStringLiteral("1802XX,77,093.3,026.7,x,y,05-Mar-2018");

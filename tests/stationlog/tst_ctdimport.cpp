@@ -300,7 +300,7 @@ void TestCtdImport::demoStationsImport()
         {3, 12, QStringLiteral("2611,,90.0,30.0,,,,,,-,CTD,CTD AT DEPTH,,,,,STATION TYPE: ANCILL,1")},
     };
     // Station 002 is the first import of the run and is shown at once; after it
-    // CreateLogMode is True, so navigation's look for 003's base log passes over the missing
+    // CreateLogMode is true, so navigation's look for 003's base log passes over the missing
     // file silently, the import writes it and the next LOAD shows it.
     s.CreateLogMode = false;
     for (const Station& st : stations) {

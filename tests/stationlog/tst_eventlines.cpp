@@ -1,7 +1,8 @@
 #include "platform/Clock.h"
-#include "platform/ScriptedPrompts.h"
 #include "session/Session.h"
 #include "stationlog/EventLines.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "grid/GridKeys.h"
+#include "gridedit/GridKeys.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"

@@ -1,7 +1,7 @@
 #include "dialogs/CreateLogDialog.h"
 #include "dialogs/PathDialog.h"
 #include "grid/Colours.h"
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "session/Session.h"
 #include "stationlog/BaseLogReader.h"
 #include "stationlog/ManualLog.h"

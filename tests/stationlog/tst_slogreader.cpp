@@ -22,8 +22,8 @@ const QString kLogs = QStringLiteral("Q:\\2611\\LOGS\\");
 using Cells = QMap<QPair<int, int>, QString>;
 
 // One record of a saved sample log as the save sequence writes it: the 25-field header, the
-// titles, 24 bottles and the initials row, 31 fields each. Bottle cells read tag & bottle &
-// "." & column, so each cell shows where it came from.
+// titles, 24 bottles and the initials row, 31 fields each. Bottle cells read tag + bottle +
+// "." + column, so each cell shows where it came from.
 QStringList savedLog(const QString& proc, const QString& tag, const Cells& cells = {})
 {
     QList<QStringList> lines;

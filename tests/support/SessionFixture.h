@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/Clock.h"
-#include "platform/ScriptedPrompts.h"
 #include "session/Session.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDrives.h"
 
 #include <QMap>

@@ -65,6 +65,18 @@ bool TempDrives::exists(const QString& programPath) const
     return QFileInfo::exists(nativePath(programPath));
 }
 
+QMap<QString, QByteArray> TempDrives::files() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : "unreadable";
+        files.insert(it.filePath().mid(dir_.path().size()), bytes);
+    }
+    return files;
+}
+
 void TempDrives::copyDemo() const
 {
     const QString demo = qEnvironmentVariable("SKEV_DEMO_DIR");

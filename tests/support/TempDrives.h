@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,6 +25,8 @@ public:
     void mkdir(const QString& programPath) const;
     QByteArray read(const QString& programPath) const;  // empty when missing
     bool exists(const QString& programPath) const;
+    // Every file on the drives, by its path below root() ("/Q/2611/LOGS/..."), with its bytes.
+    QMap<QString, QByteArray> files() const;
 
     // Copies the demo cruise (data/demo) into the drives: C:\SKEV\... and Q:\...
     void copyDemo() const;

@@ -1,9 +1,9 @@
 #include "app/SampFormWindow.h"
 #include "grid/Colours.h"
-#include "grid/GridClicks.h"
-#include "grid/GridDoubleClicks.h"
 #include "grid/SampleLogLayout.h"
 #include "grid/SampleLogView.h"
+#include "gridedit/GridClicks.h"
+#include "gridedit/GridDoubleClicks.h"
 #include "support/GridStation.h"
 #include "support/StationWindow.h"
 

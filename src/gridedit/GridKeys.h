@@ -20,13 +20,10 @@ void SampleLog_KeyPress(Session& s, int keyAscii);
 // The window sees every key first (key is a Qt::Key): it remembers the DIC/pH number being
 // typed in LastDicNum, and runs the function keys: F3 asks to reload the station's insurance
 // log, F12 switches the 12-bottle sampling mode. F1 and F2 are left to their menu commands.
-// True when the key was one of the window's commands and goes no further.
+// Returns true when the key was one of the window's commands and goes no further.
 bool Form_KeyDown(Session& s, int key);
 
 // Utils menu "12Btl Sampling": switches its check mark; the configuration is not changed.
 void mnuBtl12_Click(Session& s);
-
-// The oxygen draw times belong to the station: every station load clears them.
-void ClearStationStamps(Session& s);
 
 }  // namespace skev

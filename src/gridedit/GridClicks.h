@@ -17,8 +17,8 @@ class SampleLog;
 // cell row 1, selection end row 25). A cell outside the grid changes nothing.
 void SelectGridCell(Session& s, int row, int col);
 
-// True while a column title's click has the whole column selected. The click rules then act
-// on no cell, and the double-click rules only on what belongs to the title.
+// Returns true while a column title's click has the whole column selected. The click rules act
+// then on no cell, and the double-click rules only on what belongs to the title.
 bool ColumnSelected(const SampleLog& g);
 
 // The left button goes down on (row, col): the cursor moves there, then the cell action runs
@@ -42,7 +42,7 @@ void SampleLog_RightPress(Session& s);
 void SampleLog_CellAction(Session& s, bool press);
 
 // Watches the two grids (texts and colours) across one of the crew's mouse gestures: when it
-// changed anything, the log on screen is no longer the saved one (LogSaved := False). The
+// changed anything, the log on screen is no longer the saved one (LogSaved = false). The
 // program's own loading does not go through here.
 class GridEditWatch {
 public:

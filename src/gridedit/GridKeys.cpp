@@ -1,4 +1,4 @@
-#include "grid/GridKeys.h"
+#include "gridedit/GridKeys.h"
 
 #include "common/Numbers.h"
 #include "grid/SampleLogLayout.h"
@@ -13,8 +13,6 @@
 namespace skev {
 
 namespace {
-
-constexpr int kLastBottleRow = 24;
 
 QString clockText(const Session& s)
 {
@@ -40,26 +38,26 @@ void renumberColumn(Session& s)
 {
     SampleLog& g = s.grid();
     const int col = g.colSel();
-    if ((col != ColSalt && col != ColNuts && col != ColChl) || g.row() != 1)
+    if ((col != ColSalt && col != ColNuts && col != ColChl) || g.row() != kFirstBottleRow)
         return;
     const Answer a = s.prompts.ask(QStringLiteral("Change all values in this column?  Y/N"),
                                    QStringLiteral("Change sample bottles/tubes numbering?"),
                                    Buttons::YesNo);
     if (a != Answer::Yes)
         return;
-    const double v = numericValue(g.text(1, col));
+    const double v = numericValue(g.text(kFirstBottleRow, col));
     for (int r = 2; r <= kLastBottleRow; ++r)
         if (!g.text(r, col).isEmpty())
             g.setText(r, col, trimBlanks(numberText(v + r - 1)));
-    g.setCurrent(1, col);
+    g.setCurrent(kFirstBottleRow, col);
 }
 
-// The crew types the draw temperature without its point: 125 is 12.5. False when the crew
-// chose to edit an out-of-range value: the key handling ends there.
+// The crew types the draw temperature without its point: 125 is 12.5. Returns false when the
+// crew chose to edit an out-of-range value: the key handling ends there.
 bool placeDecimalPoint(Session& s)
 {
     SampleLog& g = s.grid();
-    if (g.col() != ColO2T || g.row() < 1 || g.row() > kLastBottleRow)
+    if (g.col() != ColO2T || g.row() < kFirstBottleRow || g.row() > kLastBottleRow)
         return true;
     const QString typed = g.currentText();
     if (trimBlanks(typed).isEmpty() || typed.contains(QLatin1Char('.')))
@@ -83,7 +81,7 @@ void moveToNextBottle(Session& s)
     int target = g.row();
     if (s.O2TripOrder && g.row() < kInitialsRow)
         target = g.rowSel() + 1;
-    else if (!s.O2TripOrder && g.row() > 1)
+    else if (!s.O2TripOrder && g.row() > kFirstBottleRow)
         target = g.rowSel() - 1;
     // After a column-title click the selection ends on the initials row: the cursor stays
     // within the bottle and initials rows.
@@ -91,7 +89,7 @@ void moveToNextBottle(Session& s)
     g.setCurrent(target, ColO2T);
 }
 
-// Ends the entry of a cell. False when the crew chose to edit the temperature again.
+// Ends the entry of a cell. Returns false when the crew chose to edit the temperature again.
 bool enterKey(Session& s)
 {
     SampleLog& g = s.grid();
@@ -161,12 +159,6 @@ void mnuBtl12_Click(Session& s)
 {
     const QString item = ctl::Btl12Item;
     s.header().setChecked(item, !s.header().isChecked(item));
-}
-
-void ClearStationStamps(Session& s)
-{
-    s.O2DrawStart.clear();
-    s.O2DrawEnd.clear();
 }
 
 }  // namespace skev

@@ -1,4 +1,4 @@
-#include "app/ControlBinder.h"
+#include "dialogs/ControlBinder.h"
 
 #include "session/FormControls.h"
 #include <QAbstractButton>

@@ -1,20 +1,6 @@
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 namespace skev {
-
-Answer leastChangingAnswer(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok:
-        return Answer::Ok;
-    case Buttons::YesNo:
-        return Answer::No;
-    case Buttons::YesNoCancel:
-    case Buttons::RetryCancel:
-        return Answer::Cancel;
-    }
-    return Answer::Ok;
-}
 
 Answer ScriptedPrompts::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {

@@ -15,7 +15,7 @@ struct Session;
 // emptied.
 void HoldCellValue(Session& s, int row, int col);
 
-// True when a value is held and (row, col) is a cell it may be pasted into.
+// Returns true when a value is held and (row, col) is a cell it may be pasted into.
 bool HeldValueFits(const Session& s, int row, int col);
 
 // The held value is used up (or given up): nothing is held any more.

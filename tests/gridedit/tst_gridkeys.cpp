@@ -1,5 +1,6 @@
-#include "grid/GridKeys.h"
 #include "grid/SampleLogView.h"
+#include "gridedit/GridKeys.h"
+#include "session/StationStamps.h"
 #include "support/StationWindow.h"
 
 #include <QTest>

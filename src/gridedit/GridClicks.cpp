@@ -1,10 +1,10 @@
-#include "grid/GridClicks.h"
+#include "gridedit/GridClicks.h"
 
 #include "common/Numbers.h"
 #include "grid/Colours.h"
 #include "grid/DicNumbers.h"
-#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
+#include "gridedit/HeldValue.h"
 #include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/InsuranceLog.h"
@@ -13,16 +13,13 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle number used
-
-bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
 
 // A spare flask is offered only while no bottle of the log holds it yet: pasted once, the
 // next empty Flask cell takes its own flask from the case.
 bool flaskInUse(const SampleLog& g, const QString& flask)
 {
-    for (int r = 1; r <= kLastBottleRow; ++r)
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r)
         if (g.text(r, ColFlask) == flask)
             return true;
     return false;
@@ -119,8 +116,8 @@ void SelectGridCell(Session& s, int row, int col)
     SampleLog& g = s.grid();
     if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
         return;
-    if (row == 0) {
-        g.setCurrent(1, col);
+    if (row == kTitleRow) {
+        g.setCurrent(kFirstBottleRow, col);
         g.setSelectionEnd(kInitialsRow, col);
     } else {
         g.setCurrent(row, col);
@@ -129,13 +126,14 @@ void SelectGridCell(Session& s, int row, int col)
 
 bool ColumnSelected(const SampleLog& g)
 {
-    return g.row() == 1 && g.rowSel() == kInitialsRow;
+    return g.row() == kFirstBottleRow && g.rowSel() == kInitialsRow;
 }
 
 void SampleLog_CellAction(Session& s, bool press)
 {
     SampleLog& g = s.grid();
-    if (g.row() < 1 || g.row() > kInitialsRow || g.col() < 0 || g.col() >= kSampleCols)
+    if (g.row() < kFirstBottleRow || g.row() > kInitialsRow || g.col() < 0
+        || g.col() >= kSampleCols)
         return;
     // A column title only selects its column: no bottle is filled, pasted into or counted.
     if (ColumnSelected(g))
@@ -152,7 +150,7 @@ void SampleLog_CellAction(Session& s, bool press)
             // those the station's bottles hold (DicNumbers.h).
             s.LastDicNum = LastDicNumber(cell);
             // Only a number is a bottle counter: a note typed into the cell leaves it as it was.
-            SetConfigCounter(s, kDicLine, s.LastDicNum);
+            SetConfigCounter(s, CfgLastDicNumber, s.LastDicNum);
         }
         return;
     }

@@ -1,4 +1,4 @@
-#include "grid/HeldValue.h"
+#include "gridedit/HeldValue.h"
 
 #include "grid/SampleLogLayout.h"
 #include "session/Session.h"
@@ -9,7 +9,7 @@ namespace {
 
 const QString kHolding = QStringLiteral("Holding ");
 
-bool isBottleRow(int row) { return row >= 1 && row < kInitialsRow; }
+bool isBottleRow(int row) { return row >= kFirstBottleRow && row < kInitialsRow; }
 
 QString columnName(int col)
 {

@@ -1,4 +1,4 @@
-#include "platform/Spreadsheet.h"
+#include "support/RecordingSpreadsheet.h"
 
 namespace skev {
 

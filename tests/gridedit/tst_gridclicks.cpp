@@ -1,8 +1,8 @@
 #include "app/SampFormWindow.h"
 #include "grid/Colours.h"
-#include "grid/GridClicks.h"
 #include "grid/SampleLogLayout.h"
 #include "grid/SampleLogView.h"
+#include "gridedit/GridClicks.h"
 #include "support/GridStation.h"
 #include "support/StationWindow.h"
 

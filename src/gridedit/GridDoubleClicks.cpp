@@ -1,15 +1,16 @@
-#include "grid/GridDoubleClicks.h"
+#include "gridedit/GridDoubleClicks.h"
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "grid/Colours.h"
 #include "grid/DicNumbers.h"
-#include "grid/GridClicks.h"
-#include "grid/HeldValue.h"
 #include "grid/SampleLogLayout.h"
+#include "gridedit/GridClicks.h"
+#include "gridedit/HeldValue.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/Config.h"
 #include "session/Session.h"
 #include "stationlog/InsuranceLog.h"
 
@@ -19,10 +20,7 @@ namespace skev {
 
 namespace {
 
-constexpr int kLastBottleRow = 24;
-constexpr int kDicLine = 19;  // configuration line: the last DIC/pH bottle number used
-
-bool isBottleRow(int row) { return row >= 1 && row <= kLastBottleRow; }
+bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
 
 bool twelveBottleMode(Session& s)
 {
@@ -37,9 +35,10 @@ QString numberString(double v)
 void writeFailed(Session& s, const QString& path)
 {
     s.prompts.message(QStringLiteral("Unable to write to ") + path);
+    s.setStatus(QStringLiteral("Flask file NOT saved"));
 }
 
-// Rule 2: the DIC/pH bottle numbers of a bottle. A number handed out is never one another
+// The DIC/pH bottle numbers of a bottle. A number handed out is never one another
 // bottle of the station holds already, even after a click set the counter back.
 void numberDicBottle(Session& s)
 {
@@ -47,29 +46,29 @@ void numberDicBottle(Session& s)
     const int row = g.rowSel();
     const QString cell = g.text(row, ColDicPh);
     QString comment = g.text(row, ColBtlComments);
-    const double last = numericValue(s.Holdcfg[kDicLine]);
+    const double last = numericValue(s.Holdcfg[CfgLastDicNumber]);
     if (!cell.isEmpty()) {
         const Answer a = s.prompts.ask(QStringLiteral("Erase bottle entry? Y/N - No will add a sample"),
                                        QStringLiteral("Yes to clear the cell; No to add"),
                                        Buttons::YesNo);
         if (a == Answer::Yes) {
             const double back = cell.contains(QLatin1Char('/')) ? 2 : 1;
-            s.Holdcfg.set(kDicLine, numberString(last - back));
+            s.Holdcfg.set(CfgLastDicNumber, numberString(last - back));
             // The numbers handed out next follow the configuration again.
-            s.LastDicNum = s.Holdcfg[kDicLine];
+            s.LastDicNum = s.Holdcfg[CfgLastDicNumber];
             g.setText(row, ColDicPh, QString());
             comment.remove(QStringLiteral(";2xDIC"));
             comment.remove(QStringLiteral(";DIC"));
         } else {
             const QString next = numberString(NextFreeDicNumber(g, last));
-            s.Holdcfg.set(kDicLine, next);
+            s.Holdcfg.set(CfgLastDicNumber, next);
             g.setText(row, ColDicPh, cell + QLatin1Char('/') + next);
             comment.replace(QStringLiteral(";DIC"), QStringLiteral(";2xDIC"));
             s.LastDicNum = next;
         }
     } else {
         const QString next = numberString(NextFreeDicNumber(g, last));
-        s.Holdcfg.set(kDicLine, next);
+        s.Holdcfg.set(CfgLastDicNumber, next);
         g.setText(row, ColDicPh, next);
         if (!comment.contains(QLatin1String("DIC")))
             comment += QStringLiteral(";DIC");
@@ -90,7 +89,7 @@ void openInitials(Session& s, int col)
     s.frmInitials.showFor(kInitialsRow, col);
 }
 
-// Rule 4: a Flask or Prodo cell is picked up for the next paste.
+// A Flask or Prodo cell is picked up for the next paste.
 void pickUp(Session& s)
 {
     SampleLog& g = s.grid();
@@ -174,7 +173,7 @@ void runRules(Session& s)
         s.SavedRow = selRow;
         s.SavedCol = selCol;
         g.setText(selRow, selCol, QString());
-    } else if (selCol == ColO2T && row == 1 && !s.O2TripOrder) {
+    } else if (selCol == ColO2T && row == kFirstBottleRow && !s.O2TripOrder) {
         askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in trip order (deep to shallow)? Y/N"),
                       QStringLiteral("Deep>Shallow key-entry order?"), true);
     } else if (selCol == ColO2T && isBottleRow(row) && row >= 2 && s.O2TripOrder) {
@@ -220,26 +219,33 @@ void SaveFlaskFile(Session& s)
             return;
         }
     }
+    QString madeBackup;
     if (fileExists(path)) {
         const QDateTime now = s.clock.now();
         QString backup = path + QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy"))
                          + QLocale::c().toString(now.time(), QStringLiteral("HHmmss"));
-        // Every earlier copy is kept: a taken name gets one more "a".
+        // Every earlier copy is kept: a taken name gets one more "a". It is a copy, so the
+        // file keeps its name and content until the new content has been written whole.
         while (fileExists(backup))
             backup += QLatin1Char('a');
-        if (!renameFile(path, backup)) {
+        if (!copyFile(path, backup)) {
             writeFailed(s, path);
             return;
         }
+        madeBackup = backup;
     }
     const SampleLog& g = s.grid();
     QStringList lines;
-    for (int r = 1; r <= kLastBottleRow; ++r) {
+    for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         const QString flask = g.text(r, ColFlask);
         lines << (flask.isEmpty() ? s.FlaskList[r] : flask);
     }
-    if (!writeLinesAtomic(path, lines))
+    if (!writeLinesAtomic(path, lines)) {
+        // The old file never left its place: a copy of it is no backup.
+        if (!madeBackup.isEmpty())
+            removeFile(madeBackup);
         writeFailed(s, path);
+    }
 }
 
 void SampleLog_DblClick(Session& s)
