@@ -1,4 +1,5 @@
 #include "session/StationKey.h"
+
 #include "session/ControlNames.h"
 #include "support/SessionFixture.h"
 
