@@ -494,7 +494,7 @@ public:
         use();
         Session& s = program_->s;
         program_->clock.set(program_->clock.now().addSecs(60));
-        s.header().setText(QStringLiteral("Text1(0)"), cast3(stations_));
+        s.header().setText(ctl::ProcNumBox, cast3(stations_));
         s.ProcNum = stations_;
         s.Cast3 = cast3(stations_);
         s.LogSaved = true;

@@ -12,12 +12,12 @@ namespace skev {
 void WireChlStaCstCommands(SampFormWindow& window, Session& s)
 {
     // Each of these writes a file named for the station: never under a Proc# that names none.
-    if (QAction* a = window.menuAction(QStringLiteral("mnuSaveChl")))
+    if (QAction* a = window.menuAction(ctl::SaveChlItem))
         QObject::connect(a, &QAction::triggered, &window, [&s] {
             if (!RefuseNonStationProcBox(s))
                 mnuSaveChl_Click(s);
         });
-    if (QAction* a = window.menuAction(QStringLiteral("mnustacst")))
+    if (QAction* a = window.menuAction(ctl::SaveStaCstItem))
         QObject::connect(a, &QAction::triggered, &window, [&s] {
             if (!RefuseNonStationProcBox(s))
                 mnustacst_Click(s);

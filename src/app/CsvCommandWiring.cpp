@@ -85,19 +85,19 @@ private:
 void WireCsvCommands(SampFormWindow& window, Session& s)
 {
     auto* bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("RegenProgress"));
+    bar->setObjectName(ctl::RegenProgressBar);
     bar->setAccessibleName(QStringLiteral("Regen All sta.csvs progress"));
     bar->setTextVisible(true);
     bar->hide();
     window.statusBar()->addPermanentWidget(bar);
 
     // "Save CSVs Only" writes the station's csv: never under a Proc# that names no station.
-    if (QAction* a = window.menuAction(QStringLiteral("mnuCSV")))
+    if (QAction* a = window.menuAction(ctl::SaveCsvItem))
         QObject::connect(a, &QAction::triggered, &window, [&s] {
             if (!RefuseNonStationProcBox(s))
                 mnuCSV_Click(s);
         });
-    if (QAction* a = window.menuAction(QStringLiteral("mnuRegen"))) {
+    if (QAction* a = window.menuAction(ctl::RegenItem)) {
         QObject::connect(a, &QAction::triggered, &window, [&window, &s, bar] {
             WindowRegenProgress progress(window, *bar);
             mnuRegen_Click(s, &progress);

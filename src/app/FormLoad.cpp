@@ -36,7 +36,7 @@ void LoadInitialsDialog(Session& s)
 {
     FormControls& f = s.frmInitials.controls;
     for (int i = 0; i < kInitialsBoxes; ++i) {
-        const QString box = indexed(QStringLiteral("Check1"), i);
+        const QString box = indexed(ctl::initials::DrawerChecks, i);
         f.setVisible(box, i < 20);
         f.setChecked(box, false);
     }
@@ -60,20 +60,20 @@ void FillCombos(Session& s)
 {
     FormControls& h = s.header();
     for (int i = 0; i <= 6; ++i)
-        h.clearItems(indexed(QStringLiteral("Combo1"), i));
+        h.clearItems(indexed(ctl::HeaderCombos, i));
     const QString& p = s.ProgramPath;
     const QString sampleForm = QStringLiteral("SAMPLE");
     FillComboFromFile(s, p + QStringLiteral("Lines.txt"), 0, 0, sampleForm);
-    QString line = trimBlanks(h.text(QStringLiteral("Combo1(0)")));
+    QString line = trimBlanks(h.text(ctl::LineCombo));
     line.remove(QLatin1Char('.'));
     if (isPlainFileName(QStringLiteral("Line") + line + QStringLiteral(".txt")))
         FillComboFromFile(s, p + QStringLiteral("Line") + line + QStringLiteral(".txt"), 1, 0, sampleForm);
     FillComboFromFile(s, p + QStringLiteral("CastType.txt"), 2, 0, sampleForm);
-    h.setItems(QStringLiteral("Combo1(3)"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    h.setText(QStringLiteral("Combo1(3)"), QStringLiteral("1"));
+    h.setItems(ctl::TypeCombo, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    h.setText(ctl::TypeCombo, QStringLiteral("1"));
     FillComboFromFile(s, p + QStringLiteral("O2Cases.txt"), 4, 0, sampleForm);
     FillComboFromFile(s, p + QStringLiteral("SaltCases.txt"), 5, 0, sampleForm);
-    h.setText(QStringLiteral("Combo1(4)"), QStringLiteral("1A"));
+    h.setText(ctl::O2CaseCombo, QStringLiteral("1A"));
     FillComboFromFile(s, p + QStringLiteral("NutRacks.txt"), 6, 0, sampleForm);
 }
 
@@ -108,10 +108,10 @@ void LoadStartStation(Session& s)
     LoadStartBaseLog(s);
     LoadNivoForm(s);
     const FormControls& h = s.header();
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"),
-                               h.text(QStringLiteral("Text1(1)")) + QStringLiteral("    Sta ")
-                                   + h.text(QStringLiteral("Combo1(0)")) + QStringLiteral("  ")
-                                   + h.text(QStringLiteral("Combo1(1)")));
+    s.frmNIVO.controls.setText(ctl::Caption,
+                               h.text(ctl::ExpeditionBox) + QStringLiteral("    Sta ")
+                                   + h.text(ctl::LineCombo) + QStringLiteral("  ")
+                                   + h.text(ctl::StaCombo));
 }
 
 }  // namespace
@@ -133,11 +133,11 @@ void ReadInitialsFile(Session& s, const QString& path)
         for (const QString& line : lines) {
             if (k >= 33)
                 return;  // a full list: the file is done with and no box is hidden
-            f.setText(indexed(QStringLiteral("Check1"), k++), line);
+            f.setText(indexed(ctl::initials::DrawerChecks, k++), line);
         }
     }
     for (int i = k; i < kInitialsBoxes; ++i)
-        f.setVisible(indexed(QStringLiteral("Check1"), i), false);
+        f.setVisible(indexed(ctl::initials::DrawerChecks, i), false);
 }
 
 void mnuHighlights_Click(Session& s)
@@ -145,8 +145,8 @@ void mnuHighlights_Click(Session& s)
     SampleLog& g = s.grid();
     const int savedRow = g.row(), savedCol = g.col();
     FormControls& h = s.header();
-    const bool wasChecked = h.isChecked(QStringLiteral("mnuHighlights"));
-    h.setChecked(QStringLiteral("mnuHighlights"), !wasChecked);
+    const bool wasChecked = h.isChecked(ctl::HighlightsItem);
+    h.setChecked(ctl::HighlightsItem, !wasChecked);
     const quint32 rowColour = wasChecked ? colour::Plain : colour::EvenRow;
     for (int r = 2; r <= kLastBottleRow; r += 2)
         for (int c = 0; c < kSampleCols; ++c) {
@@ -179,21 +179,21 @@ bool FormLoad(Session& s)
 
     ReadLookupLists(s);
     s.AtDepthFile = s.AtDepthPath + s.CruiseId + QStringLiteral("CTDATDEPTH.csv");
-    h.setText(QStringLiteral("Caption"), s.ProjectName + QLatin1Char(' ') + s.CruiseId
+    h.setText(ctl::Caption, s.ProjectName + QLatin1Char(' ') + s.CruiseId
                                              + QStringLiteral(": ") + kDesignCaption);
     LayOutGrid(s);
-    h.setText(QStringLiteral("Text1(1)"),
+    h.setText(ctl::ExpeditionBox,
               s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.Holdcfg[CfgCruiseId]);
-    h.setText(QStringLiteral("Text1(2)"), s.Holdcfg[CfgShipName]);
-    h.setText(QStringLiteral("Text1(3)"), s.Holdcfg[CfgCruiseLeg]);
+    h.setText(ctl::VesselBox, s.Holdcfg[CfgShipName]);
+    h.setText(ctl::LegBox, s.Holdcfg[CfgCruiseLeg]);
     LoadInitialsDialog(s);
     FillCombos(s);
 
-    h.setText(QStringLiteral("Text1(0)"), s.Holdcfg[CfgNextStation]);
+    h.setText(ctl::ProcNumBox, s.Holdcfg[CfgNextStation]);
     const double procValue = numericValue(s.Holdcfg[CfgNextStation]);
     if (procValue > 0)
-        h.setText(QStringLiteral("Text1(0)"), formatNumber(s.ProcNum, QStringLiteral("000")));
-    h.setEnabled(QStringLiteral("Command1(0)"), procValue > 1);
+        h.setText(ctl::ProcNumBox, formatNumber(s.ProcNum, QStringLiteral("000")));
+    h.setEnabled(ctl::BackButton, procValue > 1);
 
     const QString initials = ConfigFileName(s, CfgInitialsFile);
     if (!initials.isEmpty() && fileExists(s.ProgramPath + initials))
@@ -210,7 +210,7 @@ bool FormLoad(Session& s)
     else
         LoadNivoForm(s);  // the partner columns are saved with every station, so they exist
     // A saved log read at start-up may be the station before line 5's.
-    h.setEnabled(QStringLiteral("Command1(0)"), numericValue(h.text(QStringLiteral("Text1(0)"))) > 1);
+    h.setEnabled(ctl::BackButton, numericValue(h.text(ctl::ProcNumBox)) > 1);
     return true;
 }
 
@@ -218,7 +218,7 @@ void FormLoadShown(Session& s)
 {
     SampleLog& g = s.grid();
     FormControls& h = s.header();
-    if (h.isChecked(QStringLiteral("mnuHighlights"))) {
+    if (h.isChecked(ctl::HighlightsItem)) {
         for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
             const bool even = r % 2 == 0;
             for (int c = 0; c < kSampleCols; ++c) {
@@ -242,7 +242,7 @@ void FormLoadShown(Session& s)
     g.setCurrent(kFirstBottleRow, ColO2T);
     g.setToolTip(QStringLiteral("Double-click the surface bottle O2 Temp cell to enter O2 Temps "
                                 "surface to deep (recommended)."));
-    h.setChecked(QStringLiteral("mnuBtl12"), numericValue(s.Holdcfg[CfgBottleSampling]) == 12);
+    h.setChecked(ctl::Btl12Item, numericValue(s.Holdcfg[CfgBottleSampling]) == 12);
     LoadStaList(s);  // the reference station table, loaded hidden
     if (s.CreateLogMode)
         s.frmCreateLog.show();  // no base log: the crew builds the station's log by hand

@@ -76,7 +76,7 @@ GridKeyFilter::GridKeyFilter(Session& s, SampFormWindow* window)
     // Watching the application rather than each widget also covers the widgets the window
     // gets later; only this window's widgets count.
     qApp->installEventFilter(this);
-    if (QAction* a = window->menuAction(QStringLiteral("mnuBtl12")))
+    if (QAction* a = window->menuAction(ctl::Btl12Item))
         connect(a, &QAction::triggered, this, [this] { mnuBtl12_Click(s_); });
 }
 

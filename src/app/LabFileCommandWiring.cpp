@@ -12,12 +12,12 @@ namespace skev {
 void WireLabFileCommands(SampFormWindow& window, Session& s)
 {
     // Each of these writes a file named for the station: never under a Proc# that names none.
-    if (QAction* a = window.menuAction(QStringLiteral("mnuSalt")))
+    if (QAction* a = window.menuAction(ctl::SaveSaltItem))
         QObject::connect(a, &QAction::triggered, &window, [&s] {
             if (!RefuseNonStationProcBox(s))
                 mnuSalt_Click(s);
         });
-    if (QAction* a = window.menuAction(QStringLiteral("mnuSaveO2")))
+    if (QAction* a = window.menuAction(ctl::SaveO2Item))
         QObject::connect(a, &QAction::triggered, &window, [&s] {
             if (!RefuseNonStationProcBox(s))
                 mnuSaveO2_Click(s);

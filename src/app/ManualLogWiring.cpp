@@ -18,7 +18,7 @@ void WireManualLog(SampFormWindow& window, Session& s)
     new PathDialog(s, &window);
     SampFormWindow* w = &window;
     QObject::connect(&s.header(), &FormControls::changed, w, [w, &s](const QString& name) {
-        if (name == QLatin1String("Form"))
+        if (name == ctl::FormShown)
             w->setVisible(s.frmSampForm.visible);
     });
 }

@@ -16,9 +16,9 @@ namespace skev {
 namespace {
 
 template <typename F>
-void onMenu(SampFormWindow* w, const char* name, F&& run)
+void onMenu(SampFormWindow* w, const QString& name, F&& run)
 {
-    if (QAction* a = w->menuAction(QLatin1String(name)))
+    if (QAction* a = w->menuAction(name))
         QObject::connect(a, &QAction::triggered, w, std::forward<F>(run));
 }
 
@@ -45,14 +45,14 @@ void WireMenuCommands(SampFormWindow& window, Session& s)
         QObject::connect(w, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     }
 
-    onMenu(w, "mnuPrint", [&s] { mnuPrint_Click(s); });
-    onMenu(w, "mnuLandscape", [&s] { mnuLandscape_Click(s); });
-    onMenu(w, "mnuLoadBackup", [&s] { mnuLoadBackup_Click(s); });
-    onMenu(w, "mnuEditCfg", [&s] { mnuEditCfg_Click(s); });
-    onMenu(w, "mnuhtml", [&s] { mnuhtml_Click(s); });
-    onMenu(w, "mnuDisplay", [&s] { mnuDisplay_Click(s); });
-    onMenu(w, "createlog", [&s] { createlog_Click(s); });
-    onMenu(w, "mnuAbout", [w, &s] {
+    onMenu(w, ctl::PrintPortraitItem, [&s] { mnuPrint_Click(s); });
+    onMenu(w, ctl::PrintLandscapeItem, [&s] { mnuLandscape_Click(s); });
+    onMenu(w, ctl::LoadBackupItem, [&s] { mnuLoadBackup_Click(s); });
+    onMenu(w, ctl::EditCfgItem, [&s] { mnuEditCfg_Click(s); });
+    onMenu(w, ctl::HelpHtmlItem, [&s] { mnuhtml_Click(s); });
+    onMenu(w, ctl::StaListCommand, [&s] { mnuDisplay_Click(s); });
+    onMenu(w, ctl::CreateLogCommand, [&s] { createlog_Click(s); });
+    onMenu(w, ctl::AboutItem, [w, &s] {
         auto* about = new AboutDialog(s.prompts, w);
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();

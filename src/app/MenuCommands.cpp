@@ -100,15 +100,15 @@ void mnuLoadBackup_Click(Session& s)
     UnloadNivoForm(s);
     ShowBaseLog(s, s.BottleCount);
     LoadNivoForm(s);
-    h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
-    h.setEnabled(QStringLiteral("Command1(2)"), true);
+    h.setText(ctl::NextButton, QStringLiteral("NEXT"));
+    h.setEnabled(ctl::SaveButton, true);
     const QString base = s.Holdcfg[CfgProjectName] + QLatin1Char(' ') + s.StaInfo[1]
                          + QStringLiteral(": Sta ") + s.StaInfo[3] + QLatin1Char(' ') + s.StaInfo[4];
-    h.setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
+    h.setText(ctl::Caption, base + QStringLiteral(" Sample Log"));
+    s.frmNIVO.controls.setText(ctl::Caption, base + QStringLiteral(" NIVO Sample Log"));
 
     setStationKey(s, StationKey{key.toInt(), key});
-    h.setText(QStringLiteral("Text1(0)"), key);
+    h.setText(ctl::ProcNumBox, key);
     s.LogSaved = false;  // a base log just read is not saved yet
 }
 

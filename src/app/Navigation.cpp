@@ -27,7 +27,7 @@ namespace skev {
 
 namespace {
 
-const QString kProcBox = QStringLiteral("Text1(0)");
+const QString& kProcBox = ctl::ProcNumBox;
 
 double procBoxValue(const Session& s)
 {
@@ -76,7 +76,7 @@ void Back_Click(Session& s)
         if (!loadSavedLogOrStay(s, onScreen))
             return;
     }
-    s.header().setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+    s.header().setText(ctl::NextButton, QStringLiteral("NEXT"));
     ButtonsCommonEnd(s);
 }
 
@@ -107,7 +107,7 @@ void Next_Click(Session& s)
         SetCaptionsFromStationHeader(s);
         s.setStatus(QStringLiteral("Loading CTDatDepth info..."), 5);
     } else {
-        h.setText(QStringLiteral("Command1(1)"),
+        h.setText(ctl::NextButton,
                   s.ProcNum <= 1 ? QStringLiteral("LOAD") : QStringLiteral("NEXT"));
     }
     ButtonsCommonEnd(s);
@@ -125,15 +125,15 @@ void Load_Click(Session& s)
         if (!loadBaseLogOfStation(s) || s.CreateLogMode) {
             BuildBaseLog(s);
         } else {
-            h.setEnabled(QStringLiteral("Command1(2)"), true);
+            h.setEnabled(ctl::SaveButton, true);
             showLoadedBaseLog(s);
-            h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+            h.setText(ctl::NextButton, QStringLiteral("NEXT"));
             s.LogSaved = false;
         }
     } else {
         if (!loadSavedLogOrStay(s, onScreen))
             return;
-        h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+        h.setText(ctl::NextButton, QStringLiteral("NEXT"));
     }
     ButtonsCommonEnd(s);
 }
@@ -193,22 +193,22 @@ void markProdoCast(Session& s)
                 g.setText(m.row, ColBtlComments, comment + QStringLiteral(";Prodo;"));
         }
     }
-    s.header().setText(QStringLiteral("Combo1(2)"), QStringLiteral("PRODO"));
-    s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), QStringLiteral("PRODO"));
+    s.header().setText(ctl::CastTypeCombo, QStringLiteral("PRODO"));
+    s.frmNIVO.controls.setText(ctl::CastTypeCombo, QStringLiteral("PRODO"));
 }
 
 void copyStationToPartner(Session& s)
 {
     SetStationCaptions(s);
-    for (const char* box : {"Combo1(0)", "Combo1(1)"})
-        s.frmNIVO.controls.setText(QLatin1String(box), s.header().text(QLatin1String(box)));
+    for (const QString* box : {&ctl::LineCombo, &ctl::StaCombo})
+        s.frmNIVO.controls.setText(*box, s.header().text(*box));
 }
 
 // Returns false when the click ends before the common step.
 bool Line_Click(Session& s)
 {
     FormControls& h = s.header();
-    QString line = trimBlanks(h.text(QStringLiteral("Combo1(0)")));
+    QString line = trimBlanks(h.text(ctl::LineCombo));
     line.remove(QLatin1Char('.'));
     const QString name = QStringLiteral("Line") + line + QStringLiteral(".txt");
     const QString path = s.ProgramPath + name;
@@ -222,10 +222,10 @@ bool Line_Click(Session& s)
         for (const QString& l : *lines)
             if (!trimBlanks(l).isEmpty())
                 stations << l;
-        h.setItems(QStringLiteral("Combo1(1)"), stations);
+        h.setItems(ctl::StaCombo, stations);
     }
-    h.setText(QStringLiteral("Combo1(1)"), h.items(QStringLiteral("Combo1(1)")).value(0));
-    if (h.text(QStringLiteral("Caption")).contains(h.text(QStringLiteral("Combo1(0)"))))
+    h.setText(ctl::StaCombo, h.items(ctl::StaCombo).value(0));
+    if (h.text(ctl::Caption).contains(h.text(ctl::LineCombo)))
         return false;
     copyStationToPartner(s);
     return true;
@@ -233,7 +233,7 @@ bool Line_Click(Session& s)
 
 bool Sta_Click(Session& s)
 {
-    if (s.header().text(QStringLiteral("Caption")).contains(s.header().text(QStringLiteral("Combo1(1)"))))
+    if (s.header().text(ctl::Caption).contains(s.header().text(ctl::StaCombo)))
         return false;
     copyStationToPartner(s);
     return true;
@@ -246,12 +246,12 @@ void positionFromStationTable(Session& s)
     if (!s.CreateLogMode)
         return;
     FormControls& h = s.header();
-    const QString line = trimBlanks(h.text(QStringLiteral("Combo1(0)")));
-    const QString sta = trimBlanks(h.text(QStringLiteral("Combo1(1)")));
+    const QString line = trimBlanks(h.text(ctl::LineCombo));
+    const QString sta = trimBlanks(h.text(ctl::StaCombo));
     for (int r = 1; r <= 113; ++r) {
         if (trimBlanks(s.StaTable.at(r, 0)) == line && trimBlanks(s.StaTable.at(r, 1)) == sta) {
-            h.setText(QStringLiteral("Text1(6)"), s.StaTable.at(r, 2));
-            h.setText(QStringLiteral("Text1(7)"), QStringLiteral("-") + s.StaTable.at(r, 3));
+            h.setText(ctl::LatBox, s.StaTable.at(r, 2));
+            h.setText(ctl::LonBox, QStringLiteral("-") + s.StaTable.at(r, 3));
         }
     }
 }
@@ -265,7 +265,7 @@ void Command1_Click(Session& s, int index)
         Back_Click(s);
         return;
     case 1: {
-        const QString caption = s.header().text(QStringLiteral("Command1(1)"));
+        const QString caption = s.header().text(ctl::NextButton);
         if (caption == QLatin1String("NEXT"))
             Next_Click(s);
         else if (caption == QLatin1String("LOAD"))
@@ -299,12 +299,12 @@ void Combo1_Click(Session& s, int index)
             return;
         break;
     case 2:
-        if (upper(h.text(QStringLiteral("Combo1(2)"))) == QLatin1String("PRODO"))
+        if (upper(h.text(ctl::CastTypeCombo)) == QLatin1String("PRODO"))
             markProdoCast(s);
         break;
     case 4:
         s.O2CaseChosen = true;
-        AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
+        AssignO2Flasks(s, h.text(ctl::O2CaseCombo));
         break;
     case 6:
         s.grid().setCurrent(kInitialsRow, ColBtlComments);
@@ -321,7 +321,7 @@ void Text1_Enter(Session& s, int index)
     if (index == 0)
         jumpToTypedStation(s, true);
     else if (index == 3)
-        s.frmNIVO.controls.setText(QStringLiteral("Text1(3)"), s.header().text(QStringLiteral("Text1(3)")));
+        s.frmNIVO.controls.setText(ctl::LegBox, s.header().text(ctl::LegBox));
 }
 
 void Text1_LostFocus(Session& s, int index)
@@ -330,9 +330,9 @@ void Text1_LostFocus(Session& s, int index)
         if (roundHalfEven(procBoxValue(s)) != s.ProcNum || !isStationNumber(s.header().text(kProcBox)))
             jumpToTypedStation(s, false);
     } else if (index == 3) {
-        const QString leg = s.header().text(QStringLiteral("Text1(3)"));
-        if (s.frmNIVO.controls.text(QStringLiteral("Text1(3)")) != leg)
-            s.frmNIVO.controls.setText(QStringLiteral("Text1(3)"), leg);
+        const QString leg = s.header().text(ctl::LegBox);
+        if (s.frmNIVO.controls.text(ctl::LegBox) != leg)
+            s.frmNIVO.controls.setText(ctl::LegBox, leg);
     }
 }
 

@@ -47,7 +47,7 @@ void WireNavigation(SampFormWindow& window, Session& s)
 {
     SampFormWindow* w = &window;
     for (int i : {0, 1, 3}) {
-        if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(i))) {
+        if (auto* b = w->findChild<QPushButton*>(indexed(ctl::HeaderButtons, i))) {
             QObject::connect(b, &QPushButton::clicked, w, [w, &s, i] {
                 Command1_Click(s, i);
                 if (!s.CreateLogMode)
@@ -56,18 +56,19 @@ void WireNavigation(SampFormWindow& window, Session& s)
         }
     }
     for (int i = 0; i <= 6; ++i) {
-        if (auto* c = w->findChild<QComboBox*>(QStringLiteral("Combo1(%1)").arg(i)))
+        if (auto* c = w->findChild<QComboBox*>(indexed(ctl::HeaderCombos, i)))
             QObject::connect(c, &QComboBox::activated, w, [&s, i] { Combo1_Click(s, i); });
     }
     for (int i : {0, 3}) {
-        auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i));
+        auto* box = w->findChild<QLineEdit*>(indexed(ctl::HeaderTexts, i));
         if (!box)
             continue;
         QObject::connect(box, &QLineEdit::returnPressed, w, [&s, i] { Text1_Enter(s, i); });
         box->installEventFilter(new LostFocusFilter(s, i, box));
     }
     QObject::connect(&s.header(), &FormControls::userEdited, w, [&s](const QString& name) {
-        if (name.startsWith(QLatin1String("Text1(")) || name.startsWith(QLatin1String("Combo1(")))
+        if (name.startsWith(ctl::HeaderTexts + QLatin1Char('('))
+            || name.startsWith(ctl::HeaderCombos + QLatin1Char('(')))
             s.LogSaved = false;
     });
 }

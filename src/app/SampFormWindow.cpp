@@ -37,14 +37,14 @@ namespace skev {
 namespace {
 
 struct MenuItem {
-    const char* name;
+    const QString* name;
     const char* caption;
     const char* shortcut;
     bool checkable;
 };
 
 struct Menu {
-    const char* name;
+    const QString* name;
     const char* caption;
     QList<MenuItem> items;  // empty: a command of the menu bar itself
 };
@@ -52,41 +52,42 @@ struct Menu {
 const QList<Menu>& menuTable()
 {
     static const QList<Menu> menus = {
-        {"mnuFile", "File",
-         {{"mnuSave", "&Save+Print Everything", "Ctrl+S", false},
-          {"mnuSaveOnlyForm", "Save Form (SLog) Only", "", false},
-          {"mnuSalt", "Save Salt Only", "", false},
-          {"mnuSaveO2", "Save O2 Box File Only", "", false},
-          {"mnuCSV", "Save CSVs Only", "Ctrl+C", false},
-          {"mnuSaveChl", "Save Chl File Only", "", false},
-          {"mnustacst", "Save StaCst", "", false},
-          {"mnuHighlights", "Row Highlights", "", true},
-          {"mnuload", "Rel&oad Sample Log", "", false},
-          {"mnuLoadILog", "Load Local Insurance Log", "", false},
-          {"mnuLoadBackup", "Lo&ad CTDBackup Log", "", false},
-          {"mnuPrint", "&Print Portrait", "Ctrl+P", true},
-          {"mnuMono", "Grayscale", "Ctrl+G", false},
-          {"mnuLandscape", "Print &Landscape", "Ctrl+L", false},
-          {"mnuEditCfg", "Edit SKEV.cfg", "", false},
-          {"mnuExit", "E&xit", "Ctrl+X", false}}},
-        {"mnuUtils", "Utils",
-         {{"mnuBtl12", "12Btl Sampling", "F12", true},
-          {"mnuPDA", "Export PDA", "", false},
-          {"mnuRegen", "Regen All sta.csvs", "Ctrl+F5", false}}},
-        {"mnuHelp", "Help", {{"mnuhtml", "Html", "F1", false}, {"mnuAbout", "About", "", false}}},
-        {"mnuDisplay", "Display Sta List", {}},
-        {"mnuHALKact", "Enter HALK Sta Activities", {}},
-        {"createlog", "Create Log", {}},
-        {"mnuchlform", "Chl Form",
-         {{"mnuloadchlform", "Load Form", "", false},
-          {"mnuPrintChl", "Print Form", "", false},
-          {"mnuForm", "Close Form", "", false}}},
+        {&ctl::FileMenu, "File",
+         {{&ctl::SaveAllItem, "&Save+Print Everything", "Ctrl+S", false},
+          {&ctl::SaveFormOnlyItem, "Save Form (SLog) Only", "", false},
+          {&ctl::SaveSaltItem, "Save Salt Only", "", false},
+          {&ctl::SaveO2Item, "Save O2 Box File Only", "", false},
+          {&ctl::SaveCsvItem, "Save CSVs Only", "Ctrl+C", false},
+          {&ctl::SaveChlItem, "Save Chl File Only", "", false},
+          {&ctl::SaveStaCstItem, "Save StaCst", "", false},
+          {&ctl::HighlightsItem, "Row Highlights", "", true},
+          {&ctl::ReloadItem, "Rel&oad Sample Log", "", false},
+          {&ctl::LoadInsuranceItem, "Load Local Insurance Log", "", false},
+          {&ctl::LoadBackupItem, "Lo&ad CTDBackup Log", "", false},
+          {&ctl::PrintPortraitItem, "&Print Portrait", "Ctrl+P", true},
+          {&ctl::GrayscaleItem, "Grayscale", "Ctrl+G", false},
+          {&ctl::PrintLandscapeItem, "Print &Landscape", "Ctrl+L", false},
+          {&ctl::EditCfgItem, "Edit SKEV.cfg", "", false},
+          {&ctl::ExitItem, "E&xit", "Ctrl+X", false}}},
+        {&ctl::UtilsMenu, "Utils",
+         {{&ctl::Btl12Item, "12Btl Sampling", "F12", true},
+          {&ctl::ExportPdaItem, "Export PDA", "", false},
+          {&ctl::RegenItem, "Regen All sta.csvs", "Ctrl+F5", false}}},
+        {&ctl::HelpMenu, "Help",
+         {{&ctl::HelpHtmlItem, "Html", "F1", false}, {&ctl::AboutItem, "About", "", false}}},
+        {&ctl::StaListCommand, "Display Sta List", {}},
+        {&ctl::HalkCommand, "Enter HALK Sta Activities", {}},
+        {&ctl::CreateLogCommand, "Create Log", {}},
+        {&ctl::ChlFormMenu, "Chl Form",
+         {{&ctl::LoadChlFormItem, "Load Form", "", false},
+          {&ctl::PrintChlFormItem, "Print Form", "", false},
+          {&ctl::CloseChlFormItem, "Close Form", "", false}}},
     };
     return menus;
 }
 
 struct HeaderBox {
-    const char* name;
+    const QString* name;
     const char* label;
     int row, col;
 };
@@ -94,14 +95,14 @@ struct HeaderBox {
 const QList<HeaderBox>& headerBoxes()
 {
     static const QList<HeaderBox> boxes = {
-        {"Text1(0)", "Proc#", 0, 0},      {"Text1(1)", "Expedition", 0, 1},
-        {"Text1(2)", "Vessel", 0, 2},     {"Text1(3)", "Leg", 0, 3},
-        {"Text1(4)", "Date", 0, 4},       {"Text1(5)", "Time", 0, 5},
-        {"Text1(6)", "Lat", 0, 6},        {"Text1(7)", "Lon", 0, 7},
-        {"Text1(9)", "Event#", 0, 8},     {"Combo1(0)", "Line", 2, 0},
-        {"Combo1(1)", "Sta", 2, 1},       {"Combo1(2)", "CastType", 2, 2},
-        {"Combo1(3)", "Type", 2, 3},      {"Combo1(4)", "O2 Case", 2, 4},
-        {"Combo1(5)", "Salt Case", 2, 5}, {"Combo1(6)", "Nut Rack", 2, 6},
+        {&ctl::ProcNumBox, "Proc#", 0, 0},        {&ctl::ExpeditionBox, "Expedition", 0, 1},
+        {&ctl::VesselBox, "Vessel", 0, 2},        {&ctl::LegBox, "Leg", 0, 3},
+        {&ctl::DateBox, "Date", 0, 4},            {&ctl::TimeBox, "Time", 0, 5},
+        {&ctl::LatBox, "Lat", 0, 6},              {&ctl::LonBox, "Lon", 0, 7},
+        {&ctl::EventNumBox, "Event#", 0, 8},      {&ctl::LineCombo, "Line", 2, 0},
+        {&ctl::StaCombo, "Sta", 2, 1},            {&ctl::CastTypeCombo, "CastType", 2, 2},
+        {&ctl::TypeCombo, "Type", 2, 3},          {&ctl::O2CaseCombo, "O2 Case", 2, 4},
+        {&ctl::SaltCaseCombo, "Salt Case", 2, 5}, {&ctl::NutRackCombo, "Nut Rack", 2, 6},
     };
     return boxes;
 }
@@ -117,7 +118,7 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     buildHeader(header);
     layout->addLayout(header);
     view_ = new SampleLogView(s_.grid(), central);
-    view_->setObjectName(QStringLiteral("SampleLog"));
+    view_->setObjectName(ctl::SampleLogGrid);
     view_->setAccessibleName(QStringLiteral("Sample log"));
     layout->addWidget(view_, 1);
     setCentralWidget(central);
@@ -147,10 +148,10 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
 void SampFormWindow::buildHeader(QGridLayout* grid)
 {
     for (const HeaderBox& box : headerBoxes()) {
-        const QString name = QLatin1String(box.name);
+        const QString& name = *box.name;
         auto* label = new QLabel(QLatin1String(box.label));
         QWidget* field = nullptr;
-        if (name.startsWith(QLatin1String("Text1"))) {
+        if (name.startsWith(ctl::HeaderTexts)) {
             auto* edit = new QLineEdit;
             edit->setAccessibleName(QLatin1String(box.label));
             field = edit;
@@ -168,7 +169,7 @@ void SampFormWindow::buildHeader(QGridLayout* grid)
     }
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton;
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        button->setObjectName(indexed(ctl::HeaderButtons, i));
         grid->addWidget(button, 3, 7 + i);
     }
 }
@@ -178,15 +179,15 @@ void SampFormWindow::buildMenus()
     for (const Menu& m : menuTable()) {
         if (m.items.isEmpty()) {
             QAction* a = menuBar()->addAction(QLatin1String(m.caption));
-            a->setObjectName(QLatin1String(m.name));
+            a->setObjectName(*m.name);
             continue;
         }
         QMenu* menu = menuBar()->addMenu(QLatin1String(m.caption));
-        menu->setObjectName(QLatin1String(m.name));
-        menu->menuAction()->setObjectName(QLatin1String(m.name));
+        menu->setObjectName(*m.name);
+        menu->menuAction()->setObjectName(*m.name);
         for (const MenuItem& item : m.items) {
             QAction* a = menu->addAction(QLatin1String(item.caption));
-            a->setObjectName(QLatin1String(item.name));
+            a->setObjectName(*item.name);
             a->setCheckable(item.checkable);
             if (*item.shortcut)
                 a->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
@@ -197,7 +198,7 @@ void SampFormWindow::buildMenus()
 void SampFormWindow::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setObjectName(ctl::StatusBar);
     for (int panel = 1; panel <= 5; ++panel) {
         auto* label = new QLabel;
         label->setObjectName(statusPanel(panel));
@@ -222,11 +223,11 @@ void SampFormWindow::connectCommands()
             a->setChecked(s_.header().isChecked(a->objectName()));
         });
     }
-    connect(menuAction(QStringLiteral("mnuHighlights")), &QAction::triggered, this,
+    connect(menuAction(ctl::HighlightsItem), &QAction::triggered, this,
             [this] { mnuHighlights_Click(s_); });
-    connect(menuAction(QStringLiteral("mnuload")), &QAction::triggered, this,
+    connect(menuAction(ctl::ReloadItem), &QAction::triggered, this,
             [this] { mnuload_Click(s_); });
-    connect(menuAction(QStringLiteral("mnuLoadILog")), &QAction::triggered, this,
+    connect(menuAction(ctl::LoadInsuranceItem), &QAction::triggered, this,
             [this] { mnuLoadILog_Click(s_); });
 }
 

@@ -13,19 +13,19 @@ namespace skev {
 void WireSaveCommands(SampFormWindow& window, Session& s)
 {
     SampFormWindow* w = &window;
-    if (auto* save = w->findChild<QPushButton*>(QStringLiteral("Command1(2)"))) {
+    if (auto* save = w->findChild<QPushButton*>(ctl::SaveButton)) {
         QObject::connect(save, &QPushButton::clicked, w, [w, &s] {
             SaveButton_Click(s);
             if (!s.CreateLogMode && w->gridView())
                 w->gridView()->setFocus();
         });
     }
-    if (QAction* a = w->menuAction(QStringLiteral("mnuSave")))
+    if (QAction* a = w->menuAction(ctl::SaveAllItem))
         QObject::connect(a, &QAction::triggered, w, [&s] { mnuSave_Click(s); });
-    if (QAction* a = w->menuAction(QStringLiteral("mnuSaveOnlyForm")))
+    if (QAction* a = w->menuAction(ctl::SaveFormOnlyItem))
         QObject::connect(a, &QAction::triggered, w, [&s] { mnuSaveOnlyForm_Click(s); });
     // The window's close asks "Quit? Y/N" itself, as the title bar's close does.
-    if (QAction* a = w->menuAction(QStringLiteral("mnuExit")))
+    if (QAction* a = w->menuAction(ctl::ExitItem))
         QObject::connect(a, &QAction::triggered, w, [w] { w->close(); });
 }
 

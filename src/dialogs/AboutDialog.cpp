@@ -1,6 +1,7 @@
 #include "dialogs/AboutDialog.h"
 
 #include "platform/Prompts.h"
+#include "session/ControlNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,16 +32,16 @@ AboutDialog::AboutDialog(Prompts& prompts, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About Project1"));
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("VelaMOR Electronic Sample Log"), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setObjectName(ctl::about::TitleLabel);
     QFont big = title->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.4);
     title->setFont(big);
     auto* version = new QLabel(AboutVersionLine(), this);
-    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setObjectName(ctl::about::VersionLabel);
     auto* description = new QLabel(
         QStringLiteral("Digital version of the standard cruise CTD/rosette bottle sampling log."), this);
-    description->setObjectName(QStringLiteral("lblDescription"));
+    description->setObjectName(ctl::about::DescriptionLabel);
     description->setWordWrap(true);
     layout->addWidget(title);
     layout->addWidget(version);
@@ -48,10 +49,10 @@ AboutDialog::AboutDialog(Prompts& prompts, QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(ctl::about::OkButton);
     ok->setDefault(true);
     auto* info = new QPushButton(QStringLiteral("&System Info..."), this);
-    info->setObjectName(QStringLiteral("cmdSysInfo"));
+    info->setObjectName(ctl::about::SysInfoButton);
     buttons->addWidget(ok);
     buttons->addWidget(info);
     layout->addLayout(buttons);

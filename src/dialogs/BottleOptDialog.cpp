@@ -17,11 +17,11 @@ BottleOptDialog::BottleOptDialog(Session& s, QWidget* parent)
     setWindowTitle(QStringLiteral("Select Bottle Sampling Scheme"));
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("Select Sample Type"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(ctl::bottleOpt::SchemeFrame);
     auto* options = new QVBoxLayout(frame);
     for (int i = 0; i < kBottleSchemes; ++i) {
         auto* b = new QRadioButton(bottleOptDesignCaption(i), frame);
-        b->setObjectName(indexed(QStringLiteral("Option1"), i));
+        b->setObjectName(indexed(ctl::bottleOpt::SchemeOptions, i));
         b->setChecked(i == 0);
         options->addWidget(b);
     }

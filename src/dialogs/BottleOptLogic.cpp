@@ -32,7 +32,7 @@ const char* const kDesignCaptions[kBottleSchemes] = {
 
 constexpr int kPartnerDepth = 1;
 
-QString option(int i) { return indexed(QStringLiteral("Option1"), i); }
+QString option(int i) { return indexed(ctl::bottleOpt::SchemeOptions, i); }
 
 bool has(const QString& text, const char* word) { return text.contains(QLatin1String(word)); }
 bool hasNoCase(const QString& text, const char* word) { return upper(text).contains(QLatin1String(word)); }
@@ -161,7 +161,7 @@ bool isTenMetres(const SampleLog& g, int row)
 
 bool isSccoos(Session& s)
 {
-    return upper(trimBlanks(s.header().text(QStringLiteral("Combo1(2)"))))
+    return upper(trimBlanks(s.header().text(ctl::CastTypeCombo)))
            == QLatin1String("SCCOOS");
 }
 
@@ -296,13 +296,13 @@ bool applyScheme(Session& s, int row, const QString& caption, int button)
 
 void setDesign(FormControls& f)
 {
-    f.setText(QStringLiteral("Caption"), QStringLiteral("Select Bottle Sampling Scheme"));
+    f.setText(ctl::Caption, QStringLiteral("Select Bottle Sampling Scheme"));
     for (int i = 0; i < kBottleSchemes; ++i)
         f.setText(option(i), bottleOptDesignCaption(i));
     f.setToolTip(option(13), QStringLiteral("O2 Draw Temperature Odd"));
-    f.selectOption(QStringLiteral("Option1"), 0, kBottleSchemes);
-    f.setText(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
-    f.setText(QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+    f.selectOption(ctl::bottleOpt::SchemeOptions, 0, kBottleSchemes);
+    f.setText(ctl::OkButton, QStringLiteral("OK"));
+    f.setText(ctl::CancelButton, QStringLiteral("CANCEL"));
 }
 
 }  // namespace
@@ -388,7 +388,7 @@ void frmBottleOpt_Cancel(Session& s)
 void LoadCaseFlasks(Session& s)
 {
     static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+)"));
-    const QRegularExpressionMatch m = leading.match(s.header().text(QStringLiteral("Combo1(4)")));
+    const QRegularExpressionMatch m = leading.match(s.header().text(ctl::O2CaseCombo));
     if (!m.hasMatch())
         return;
     const int c = m.captured(1).toInt();

@@ -23,14 +23,14 @@ ChangeColsDialog::ChangeColsDialog(Session& s, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     for (int f = 0; f < 2; ++f) {
         auto* frame = new QGroupBox(this);
-        frame->setObjectName(indexed(QStringLiteral("Frame1"), f));
+        frame->setObjectName(indexed(ctl::changeCols::Frames, f));
         layout->addWidget(frame);
         if (f == 0)
             continue;
         auto* options = new QGridLayout(frame);
         for (int i = 0; i < kFlaskOptions; ++i) {
             auto* b = new QRadioButton(frame);
-            b->setObjectName(indexed(QStringLiteral("Option1"), i));
+            b->setObjectName(indexed(ctl::changeCols::FlaskOptions, i));
             options->addWidget(b, i % 8, i / 8);
         }
     }

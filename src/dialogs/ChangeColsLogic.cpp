@@ -8,9 +8,9 @@ namespace skev {
 void frmChangeCols_Design(Session& s)
 {
     FormControls& f = s.frmChangeCols.controls;
-    f.setTextIfUnset(QStringLiteral("Caption"), QStringLiteral("Change Sample Entry"));
-    f.setTextIfUnset(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
-    f.setTextIfUnset(QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+    f.setTextIfUnset(ctl::Caption, QStringLiteral("Change Sample Entry"));
+    f.setTextIfUnset(ctl::OkButton, QStringLiteral("OK"));
+    f.setTextIfUnset(ctl::CancelButton, QStringLiteral("CANCEL"));
 }
 
 void frmChangeCols_OkClicked(Session& s)

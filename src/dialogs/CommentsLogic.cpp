@@ -8,10 +8,10 @@ namespace skev {
 void frmComments_Design(Session& s)
 {
     FormControls& f = s.frmComments.controls;
-    f.setTextIfUnset(QStringLiteral("Caption"), QStringLiteral("Comment Editor"));
-    f.setTextIfUnset(QStringLiteral("Label1"), QStringLiteral("Add/Edit Bottle Comments"));
-    f.setTextIfUnset(QStringLiteral("OKButton"), QStringLiteral("OK"));
-    f.setTextIfUnset(QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    f.setTextIfUnset(ctl::Caption, QStringLiteral("Comment Editor"));
+    f.setTextIfUnset(ctl::comments::PromptLabel, QStringLiteral("Add/Edit Bottle Comments"));
+    f.setTextIfUnset(ctl::comments::OkButton, QStringLiteral("OK"));
+    f.setTextIfUnset(ctl::comments::CancelButton, QStringLiteral("Cancel"));
 }
 
 void frmComments_OK(Session& s)
@@ -21,7 +21,7 @@ void frmComments_OK(Session& s)
     const int row = s.frmComments.cellRow;
     if (row < kFirstBottleRow || row > kLastBottleRow)
         return;  // opened for no bottle: nothing to write
-    QString text = s.frmComments.controls.text(QStringLiteral("Text1"));
+    QString text = s.frmComments.controls.text(ctl::comments::CommentBox);
     text.replace(QLatin1Char(','), QLatin1Char(';'));
     g.setText(row, ColBtlComments, text);
     s.LogSaved = false;

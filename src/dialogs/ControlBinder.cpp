@@ -57,7 +57,7 @@ void applyToWidget(const ControlState& st, QWidget* w)
 void apply(FormControls& controls, QWidget* root, const QString& name)
 {
     const ControlState st = controls.value(name);
-    if (name == QLatin1String("Caption")) {
+    if (name == ctl::Caption) {
         root->window()->setWindowTitle(st.text);
         return;
     }

@@ -25,7 +25,7 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     auto* layout = new QVBoxLayout(this);
 
     instructions_ = new QPlainTextEdit(this);
-    instructions_->setObjectName(QStringLiteral("Text1"));
+    instructions_->setObjectName(ctl::createLog::InstructionsBox);
     instructions_->setReadOnly(true);
     instructions_->setAccessibleName(QStringLiteral("Instructions"));
     layout->addWidget(instructions_, 1);
@@ -34,7 +34,7 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     const char* labels[] = {"Num of Bottles", "CastType (1-5)", "Max Depth (m)", "Proc#", "Data Path"};
     for (int i = 0; i < 5; ++i) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Text2(%1)").arg(i));
+        edit->setObjectName(indexed(ctl::createLog::SettingBoxes, i));
         edit->setAccessibleName(QLatin1String(labels[i]));
         boxes->addRow(QLatin1String(labels[i]), edit);
     }
@@ -44,7 +44,7 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     const char* options[] = {"ROS", "PRODO", "SCCOOS", "12 Bottles"};
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(QLatin1String(options[i]), this);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        option->setObjectName(indexed(ctl::createLog::CastOptions, i));
         option->setAutoExclusive(false);  // the store keeps one chosen
         choices->addWidget(option, 0, i);
         connect(option, &QRadioButton::clicked, this, [this, i] { createlog::Option1_Click(s_, i); });
@@ -52,7 +52,7 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     const char* checks[] = {"Extra 10m", "Include Stnd Depths", "Add Nutrients"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QCheckBox(QLatin1String(checks[i]), this);
-        box->setObjectName(QStringLiteral("Check1(%1)").arg(i));
+        box->setObjectName(indexed(ctl::createLog::ExtraChecks, i));
         choices->addWidget(box, 1, i);
         connect(box, &QCheckBox::clicked, this, [this, i] { createlog::Check1_Click(s_, i); });
     }
@@ -62,34 +62,34 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     const char* captions[] = {"Create Log", "Cancel"};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(QLatin1String(captions[i]), this);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        button->setObjectName(indexed(ctl::DialogButtons, i));
         button->setAutoDefault(false);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, i] { createlog::Command1_Click(s_, i); });
     }
     auto* pathButton = new QPushButton(QStringLiteral(".log Path"), this);
-    pathButton->setObjectName(QStringLiteral("Command2"));
+    pathButton->setObjectName(ctl::createLog::LogPathButton);
     pathButton->setAutoDefault(false);
     buttons->addWidget(pathButton);
     connect(pathButton, &QPushButton::clicked, this, [this] { createlog::Command2_Click(s_); });
     layout->addLayout(buttons);
 
-    auto* dataPath = findChild<QLineEdit*>(QStringLiteral("Text2(4)"));
+    auto* dataPath = findChild<QLineEdit*>(ctl::createLog::DataPathBox);
     connect(dataPath, &QLineEdit::editingFinished, this, [this] { createlog::Text2_LostFocus(s_, 4); });
 
     BindControls(s_.frmCreateLog.controls, this);
     connect(&s_.frmCreateLog.controls, &FormControls::changed, this, &CreateLogDialog::follow);
-    follow(QStringLiteral("Text1"));
-    follow(QStringLiteral("Form"));
+    follow(ctl::createLog::InstructionsBox);
+    follow(ctl::FormShown);
 }
 
 void CreateLogDialog::follow(const QString& name)
 {
-    if (name == QLatin1String("Text1")) {
+    if (name == ctl::createLog::InstructionsBox) {
         const QString text = s_.frmCreateLog.controls.text(name);
         if (instructions_->toPlainText() != text)
             instructions_->setPlainText(text);
-    } else if (name == QLatin1String("Form")) {
+    } else if (name == ctl::FormShown) {
         setVisible(s_.frmCreateLog.visible);
     }
 }

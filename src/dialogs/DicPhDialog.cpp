@@ -24,7 +24,7 @@ DicPhDialog::DicPhDialog(Session& s, QWidget* parent)
     const char* kindCaptions[] = {"DIC", "pH"};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QRadioButton(QLatin1String(kindCaptions[i]), this);
-        b->setObjectName(indexed(QStringLiteral("optDICpH"), i));
+        b->setObjectName(indexed(ctl::dicPh::KindOptions, i));
         b->setChecked(i == 0);
         kinds->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this, i] { frmAddDICpH_OptionClick(s_, i); });
@@ -34,11 +34,11 @@ DicPhDialog::DicPhDialog(Session& s, QWidget* parent)
     auto* boxes = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(indexed(QStringLiteral("Text1"), i));
+        edit->setObjectName(indexed(ctl::dicPh::Boxes, i));
         edit->installEventFilter(this);
         if (i < 4) {
             auto* label = new QLabel(this);
-            label->setObjectName(indexed(QStringLiteral("Label1"), i));
+            label->setObjectName(indexed(ctl::dicPh::BoxLabels, i));
             label->setBuddy(edit);
             boxes->addWidget(label, i, 0);
             boxes->addWidget(edit, i, 1);
@@ -50,7 +50,7 @@ DicPhDialog::DicPhDialog(Session& s, QWidget* parent)
     layout->addLayout(boxes);
 
     auto* help = new QLabel(this);
-    help->setObjectName(QStringLiteral("Label2"));
+    help->setObjectName(ctl::dicPh::HelpLabel);
     help->setWordWrap(true);
     layout->addWidget(help);
 

@@ -13,7 +13,7 @@ namespace skev {
 
 namespace {
 
-QString box(int i) { return indexed(QStringLiteral("Text1"), i); }
+QString box(int i) { return indexed(ctl::dicPh::Boxes, i); }
 
 // The number of samples as a whole number; anything else (empty, "abc", "1.5") is 0.
 int sampleCount(const FormControls& f)
@@ -35,27 +35,27 @@ void offerBottles(const SampleLog& g, FormControls& f, int samples)
 
 void setLabels(FormControls& f, bool ph)
 {
-    f.setText(QStringLiteral("Label1(0)"), QStringLiteral("Last Bottle # Filled: "));
-    f.setText(QStringLiteral("Label1(1)"), QStringLiteral("Number of Samples: "));
-    f.setText(QStringLiteral("Label1(2)"),
+    f.setText(ctl::dicPh::LastBottleLabel, QStringLiteral("Last Bottle # Filled: "));
+    f.setText(ctl::dicPh::SampleCountLabel, QStringLiteral("Number of Samples: "));
+    f.setText(ctl::dicPh::FirstBottleLabel,
               ph ? QStringLiteral("1st pH Bottle #: ") : QStringLiteral("1st DIC Bottle #: "));
-    f.setText(QStringLiteral("Label1(3)"),
+    f.setText(ctl::dicPh::SecondBottleLabel,
               ph ? QStringLiteral("2nd pH Bottle #: ") : QStringLiteral("2nd DIC Bottle #: "));
 }
 
 void setDesign(Session& s)
 {
     FormControls& f = s.frmAddDICpH.controls;
-    f.setText(QStringLiteral("Caption"), QStringLiteral("Add DIC or pH Sample(s) to Sample Log"));
+    f.setText(ctl::Caption, QStringLiteral("Add DIC or pH Sample(s) to Sample Log"));
     f.setToolTip(box(0), QStringLiteral("Last DIC or pH bottle # used"));
     f.setVisible(box(4), false);
     f.setVisible(box(5), false);
-    f.setText(QStringLiteral("optDICpH(0)"), QStringLiteral("DIC"));
-    f.setText(QStringLiteral("optDICpH(1)"), QStringLiteral("pH"));
-    f.selectOption(QStringLiteral("optDICpH"), 0, 2);
-    f.setText(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
-    f.setText(QStringLiteral("Command1(1)"), QStringLiteral("Cancel"));
-    f.setText(QStringLiteral("Label2"),
+    f.setText(ctl::dicPh::DicOption, QStringLiteral("DIC"));
+    f.setText(ctl::dicPh::PhOption, QStringLiteral("pH"));
+    f.selectOption(ctl::dicPh::KindOptions, 0, 2);
+    f.setText(ctl::OkButton, QStringLiteral("OK"));
+    f.setText(ctl::CancelButton, QStringLiteral("Cancel"));
+    f.setText(ctl::dicPh::HelpLabel,
               QStringLiteral("Choose DIC or pH. Change the number of samples or the last bottle # "
                              "as needed. OK inserts the bottle #(s) into the current sample field "
                              "and adds \"DIC\" or \"pH\" to the comments field."));
@@ -118,7 +118,7 @@ void frmAddDICpH_OK(Session& s)
     // A comma in a cell would split the exported csv line.
     const QString first = f.text(box(2)).replace(QLatin1Char(','), QLatin1Char(';'));
     const QString second = f.text(box(3)).replace(QLatin1Char(','), QLatin1Char(';'));
-    const bool ph = f.isChecked(QStringLiteral("optDICpH(1)"));
+    const bool ph = f.isChecked(ctl::dicPh::PhOption);
 
     QString mark;
     if (samples == 1 || samples == 2) {

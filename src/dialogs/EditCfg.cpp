@@ -12,7 +12,7 @@ namespace {
 
 QString box(int k)
 {
-    return indexed(QStringLiteral("Text1"), k);
+    return indexed(ctl::editCfg::LineBoxes, k);
 }
 
 // What a first installation shows: the usual names and counters; cruise and ship are the crew's.
@@ -220,9 +220,9 @@ const QStringList& EditCfgLabels()
 void EditCfg_FormLoad(Session& s)
 {
     FormControls& f = s.frmEditCfg.controls;
-    f.setText(QStringLiteral("Caption"), QStringLiteral("C:\\SKEV\\SKEV.cfg Current Settings"));
-    f.setText(QStringLiteral("Command1(0)"), QStringLiteral("Update/Save"));
-    f.setText(QStringLiteral("Command1(1)"), QStringLiteral("Close Window"));
+    f.setText(ctl::Caption, QStringLiteral("C:\\SKEV\\SKEV.cfg Current Settings"));
+    f.setText(ctl::editCfg::SaveButton, QStringLiteral("Update/Save"));
+    f.setText(ctl::editCfg::CloseButton, QStringLiteral("Close Window"));
     for (int k = 1; k <= kCfgLines; ++k)
         f.setText(box(k), designTexts().at(k));
     setHints(f);

@@ -27,7 +27,7 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         const QString label = EditCfgLabels().at(k);
         auto* l = new QLabel(label, this);
         auto* e = new QLineEdit(this);
-        e->setObjectName(indexed(QStringLiteral("Text1"), k));
+        e->setObjectName(indexed(ctl::editCfg::LineBoxes, k));
         e->setAccessibleName(label.trimmed());
         l->setBuddy(e);
         boxes->addWidget(l, k - 1, 0);
@@ -39,7 +39,7 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(i == 0 ? QStringLiteral("Update/Save") : QStringLiteral("Close Window"), this);
-        b->setObjectName(indexed(QStringLiteral("Command1"), i));
+        b->setObjectName(indexed(ctl::DialogButtons, i));
         b->setAutoDefault(false);
         buttons->addWidget(b);
         if (i == 0) {
@@ -53,7 +53,7 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
     layout->addLayout(buttons);
     BindControls(s_.frmEditCfg.controls, this);
     connect(&s_.frmEditCfg.controls, &FormControls::changed, this, [this](const QString& name) {
-        if (name == QLatin1String("Form"))
+        if (name == ctl::FormShown)
             setVisible(s_.frmEditCfg.controls.isVisible(name));
     });
     resize(720, 640);

@@ -23,12 +23,12 @@ InitialsDialog::InitialsDialog(Session& s, QWidget* parent)
     setWindowTitle(QStringLiteral("Sample Drawer Initials"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Select one or more intials"), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(ctl::initials::PromptLabel);
     layout->addWidget(label);
     auto* boxes = new QGridLayout;
     for (int i = 0; i < kBoxes; ++i) {
         auto* b = new QCheckBox(this);
-        b->setObjectName(indexed(QStringLiteral("Check1"), i));
+        b->setObjectName(indexed(ctl::initials::DrawerChecks, i));
         b->setVisible(i < kShownBoxes);
         boxes->addWidget(b, i % 10, i / 10);
     }

@@ -10,17 +10,17 @@ namespace {
 
 constexpr int kReadBoxes = 20;  // the boxes the crew can see; the others are never read
 
-QString check(int i) { return indexed(QStringLiteral("Check1"), i); }
+QString check(int i) { return indexed(ctl::initials::DrawerChecks, i); }
 
 }  // namespace
 
 void frmInitials_Design(Session& s)
 {
     FormControls& f = s.frmInitials.controls;
-    f.setTextIfUnset(QStringLiteral("Caption"), QStringLiteral("Sample Drawer Initials"));
-    f.setTextIfUnset(QStringLiteral("Label1"), QStringLiteral("Select one or more intials"));
-    f.setTextIfUnset(QStringLiteral("Command1(0)"), QStringLiteral("OK"));
-    f.setTextIfUnset(QStringLiteral("Command1(1)"), QStringLiteral("CANCEL"));
+    f.setTextIfUnset(ctl::Caption, QStringLiteral("Sample Drawer Initials"));
+    f.setTextIfUnset(ctl::initials::PromptLabel, QStringLiteral("Select one or more intials"));
+    f.setTextIfUnset(ctl::OkButton, QStringLiteral("OK"));
+    f.setTextIfUnset(ctl::CancelButton, QStringLiteral("CANCEL"));
 }
 
 void frmInitials_OK(Session& s)

@@ -27,20 +27,20 @@ PathDialog::PathDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
     auto* layout = new QVBoxLayout(this);
 
     auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(ctl::path::PromptLabel);
     layout->addWidget(label);
 
     auto* lists = new QGridLayout;
     drives_ = new QComboBox(this);
-    drives_->setObjectName(QStringLiteral("Drive1"));
+    drives_->setObjectName(ctl::path::DriveList);
     drives_->setAccessibleName(QStringLiteral("Drive"));
     folder_ = new QLabel(this);
-    folder_->setObjectName(QStringLiteral("Dir1Path"));
+    folder_->setObjectName(ctl::path::FolderPathLabel);
     folders_ = new QListWidget(this);
-    folders_->setObjectName(QStringLiteral("Dir1"));
+    folders_->setObjectName(ctl::path::FolderList);
     folders_->setAccessibleName(QStringLiteral("Folders"));
     files_ = new QListWidget(this);
-    files_->setObjectName(QStringLiteral("File1"));
+    files_->setObjectName(ctl::path::FileList);
     files_->setAccessibleName(QStringLiteral("Base logs"));
     lists->addWidget(drives_, 0, 0);
     lists->addWidget(folder_, 1, 0);
@@ -51,7 +51,7 @@ PathDialog::PathDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(i == 0 ? QStringLiteral("Okay") : QStringLiteral("Cancel"), this);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        button->setObjectName(indexed(ctl::DialogButtons, i));
         button->setAutoDefault(false);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, i] { pathform::Command1_Click(s_, i); });
@@ -71,8 +71,8 @@ PathDialog::PathDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
 
     BindControls(s_.frmPath.controls, this);
     connect(&s_.frmPath.controls, &FormControls::changed, this, &PathDialog::follow);
-    for (const char* name : {"Dir1", "File1", "Form"})
-        follow(QLatin1String(name));
+    for (const QString* name : {&ctl::path::FolderList, &ctl::path::FileList, &ctl::FormShown})
+        follow(*name);
 }
 
 void PathDialog::fillList(QListWidget* list, const QStringList& items, const QString& current)
@@ -92,16 +92,16 @@ void PathDialog::fillList(QListWidget* list, const QStringList& items, const QSt
 void PathDialog::follow(const QString& name)
 {
     const FormControls& f = s_.frmPath.controls;
-    if (name == QLatin1String("Dir1")) {
+    if (name == ctl::path::FolderList) {
         const QString path = f.text(name);
         folder_->setText(path);
         QStringList items = f.items(name);
         if (!path.isEmpty() && path.size() > 3)
             items.prepend(kUp);
         fillList(folders_, items, QString());
-    } else if (name == QLatin1String("File1")) {
+    } else if (name == ctl::path::FileList) {
         fillList(files_, f.items(name), f.text(name));
-    } else if (name == QLatin1String("Form")) {
+    } else if (name == ctl::FormShown) {
         setVisible(s_.frmPath.visible);
     }
 }

@@ -22,11 +22,11 @@ StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     QAction* closeForm = bar->addAction(QStringLiteral("&Close Form"));
-    closeForm->setObjectName(QStringLiteral("mnuCloseForm"));
+    closeForm->setObjectName(ctl::staList::CloseFormItem);
     layout->setMenuBar(bar);
 
     grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("msfStalst"));
+    grid_->setObjectName(ctl::staList::StationGrid);
     grid_->setAccessibleName(QStringLiteral("Station list"));
     grid_->setModel(&s_.frmStaList.SampleLog);
     grid_->horizontalHeader()->hide();
@@ -35,13 +35,13 @@ StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
     layout->addWidget(grid_, 1);
 
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("Command1"));
+    exit->setObjectName(ctl::staList::ExitButton);
     layout->addWidget(exit, 0, Qt::AlignRight);
 
     connect(closeForm, &QAction::triggered, this, [this] { StaList_Close(s_); });
     connect(exit, &QPushButton::clicked, this, [this] { StaList_Close(s_); });
     connect(&s_.frmStaList.controls, &FormControls::changed, this, [this](const QString& name) {
-        if (name == QLatin1String("Form"))
+        if (name == ctl::FormShown)
             setVisible(s_.frmStaList.controls.isVisible(name));
     });
     connect(&s_.frmStaList.SampleLog, &SampleLog::columnWidthChanged, this, [this] { applyWidths(); });

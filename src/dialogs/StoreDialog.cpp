@@ -24,7 +24,7 @@ void StoreDialog::bindToStore()
 
 void StoreDialog::follow(const QString& name)
 {
-    if (name == QLatin1String("Form")) {
+    if (name == ctl::FormShown) {
         const bool on = form_.controls.isVisible(name);
         form_.visible = on;
         if (on)
@@ -67,7 +67,7 @@ QHBoxLayout* StoreDialog::okCancelButtons(const QString& okCaption, const QStrin
     const std::function<void()> actions[] = {std::move(onOk), std::move(onCancel)};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(captions[i], this);
-        b->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        b->setObjectName(indexed(ctl::DialogButtons, i));
         b->setAutoDefault(false);
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, actions[i]);

@@ -74,15 +74,15 @@ QString ShipCodeField(const QString& vessel)
 
 QString CastsStationPrefix(const Session& s)
 {
-    const QString line = padded(csvBox(s, "Combo1(0)"), 4, QStringLiteral("L"), QStringLiteral("0"));
-    const QString proc = padded(csvBox(s, "Text1(0)"), 3, QStringLiteral("L"), QStringLiteral("0"));
-    const QString event = padded(csvBox(s, "Text1(9)"), 5, QStringLiteral("L"), QStringLiteral(" "));
-    const QString leg = padded(csvBox(s, "Text1(3)"), 3, QStringLiteral("L"), QStringLiteral(" "));
+    const QString line = padded(csvBox(s, ctl::LineCombo), 4, QStringLiteral("L"), QStringLiteral("0"));
+    const QString proc = padded(csvBox(s, ctl::ProcNumBox), 3, QStringLiteral("L"), QStringLiteral("0"));
+    const QString event = padded(csvBox(s, ctl::EventNumBox), 5, QStringLiteral("L"), QStringLiteral(" "));
+    const QString leg = padded(csvBox(s, ctl::LegBox), 3, QStringLiteral("L"), QStringLiteral(" "));
     const QStringList fields = {
         QLatin1Char(' ') + ExportCruiseCode(s) + QLatin1Char(' '),
-        ShipCodeField(csvBox(s, "Text1(2)")),
+        ShipCodeField(csvBox(s, ctl::VesselBox)),
         QLatin1Char(' ') + line + QLatin1Char(' '),
-        QLatin1Char(' ') + ExportStationText(csvBox(s, "Combo1(1)")),
+        QLatin1Char(' ') + ExportStationText(csvBox(s, ctl::StaCombo)),
         leg + QLatin1Char(' '),
         QStringLiteral("  ") + proc + QStringLiteral("  "),
         QLatin1Char(' ') + event + QLatin1Char(' '),
@@ -102,7 +102,7 @@ QString CastsListLine(const Session& s, const QString& prefix, const QString& to
                       const QString& prodoGroup)
 {
     QStringList fields;  // fields 8 onwards
-    const QString castType = csvBox(s, "Combo1(2)");
+    const QString castType = csvBox(s, ctl::CastTypeCombo);
     fields << padded(castType, 7, QStringLiteral("L"), QStringLiteral(" ")) << blanks(8);
     for (int event = 1; event <= 3; ++event)
         for (int col = 1; col <= 4; ++col)
@@ -124,14 +124,14 @@ QString CastsListLine(const Session& s, const QString& prefix, const QString& to
 bool CheckProdoCastType(Session& s, int row, const QString& prodoPath, QString& prodoGroup)
 {
     if (trimBlanks(s.grid().text(row, ColProdo)).isEmpty()
-        || upper(csvBox(s, "Combo1(2)")) == QLatin1String("PRODO"))
+        || upper(csvBox(s, ctl::CastTypeCombo)) == QLatin1String("PRODO"))
         return false;
     if (s.prompts.ask(QStringLiteral("Cast type is not set as Prodo! Should I change it? Y/N"),
                       QStringLiteral("Cast Type is not set as Prodo!"), Buttons::YesNo,
                       Icon::Critical)
         != Answer::Yes)
         return false;
-    s.header().setText(QStringLiteral("Combo1(2)"), QStringLiteral("PRODO"));
+    s.header().setText(ctl::CastTypeCombo, QStringLiteral("PRODO"));
     if (!fileExists(prodoPath))
         return false;
     TextList fields(16);

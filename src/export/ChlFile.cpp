@@ -117,7 +117,7 @@ QStringList ChlFileLines(const Session& s, const TextList& settings, const TextL
     const FormControls& h = s.frmSampForm.controls;
     const SampleLog& g = s.frmSampForm.SampleLog;
     QStringList lines;
-    lines << h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)"));
+    lines << h.text(ctl::LineCombo) + QLatin1Char(' ') + h.text(ctl::StaCombo);
     lines << settings[2] << settings[5] << settings[6];
     int count = 0;
     for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)

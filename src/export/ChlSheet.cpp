@@ -50,13 +50,13 @@ const ChlSheetOutcome& MakeChlSheet(Session& s, TextList& volumes)
     const FormControls& h = s.header();
     const SampleLog& g = s.grid();
     const QDateTime due = s.clock.now().addSecs(15 * 60);
-    cell(3, 3, h.text(QStringLiteral("Text1(1)")));
-    cell(4, 3, h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ') + h.text(QStringLiteral("Combo1(1)")));
-    cell(5, 3, h.text(QStringLiteral("Combo1(2)")));
+    cell(3, 3, h.text(ctl::ExpeditionBox));
+    cell(4, 3, h.text(ctl::LineCombo) + QLatin1Char(' ') + h.text(ctl::StaCombo));
+    cell(5, 3, h.text(ctl::CastTypeCombo));
     cell(3, 6, g.text(kInitialsRow, ColO2T).left(3));
     cell(3, 7, QLocale::system().toString(due.date(), QLocale::ShortFormat));
     cell(3, 8, QLocale::c().toString(due.time(), QStringLiteral("HH:mm")));  // short time: no seconds
-    cell(3, 10, h.text(QStringLiteral("Text1(0)")));
+    cell(3, 10, h.text(ctl::ProcNumBox));
     cell(5, 10, s.Holdcfg[CfgFluorometer]);
 
     // The volumes, read afresh for the sheet (a missing file is told again here).

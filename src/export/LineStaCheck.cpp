@@ -88,8 +88,8 @@ void ComputeLineSta(float& latitude, float& longitude, QString& staWhole, QStrin
 LineStaCheck CheckLineSta(Session& s)
 {
     FormControls& h = s.header();
-    float lat = float(numericValue(h.text(QStringLiteral("Text1(6)"))));
-    float lon = float(numericValue(h.text(QStringLiteral("Text1(7)"))));
+    float lat = float(numericValue(h.text(ctl::LatBox)));
+    float lon = float(numericValue(h.text(ctl::LonBox)));
     // Without a position there is nothing to check against: the previous station's result
     // would only bring a false alarm.
     if (lat == 0.0f || lon == 0.0f)
@@ -98,8 +98,8 @@ LineStaCheck CheckLineSta(Session& s)
     QString staWhole, lineWhole, staTenths, lineTenths;
     ComputeLineSta(lat, lon, staWhole, lineWhole, staTenths, lineTenths);
 
-    const QString lineBox = QStringLiteral("Combo1(0)");
-    const QString staBox = QStringLiteral("Combo1(1)");
+    const QString lineBox = ctl::LineCombo;
+    const QString staBox = ctl::StaCombo;
     const double line = numericValue(h.text(lineBox));
     const double sta = numericValue(h.text(staBox));
     const double calcLine = numericValue(lineTenths);

@@ -52,7 +52,7 @@ QStringList O2BoxFileLines(const Session& s, const QDateTime& now)
     if (trimBlanks(initials).isEmpty())
         initials = QStringLiteral("XXX");
     QStringList lines{s.Cast3 + QStringLiteral("01"),
-                      s.frmSampForm.controls.text(QStringLiteral("Combo1(4)")),
+                      s.frmSampForm.controls.text(ctl::O2CaseCombo),
                       s.O2DrawStart,
                       s.O2DrawEnd,
                       QLocale::c().toString(now.date(), QStringLiteral("MMddyy")),

@@ -88,11 +88,11 @@ QStringList SaltFileLines(const Session& s, const QDateTime& now)
     for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)
         if (hasSalt(s, row))
             samples << SaltSampleLine(s, row);
-    return QStringList{h.text(QStringLiteral("Combo1(0)")) + QLatin1Char(' ')
-                           + h.text(QStringLiteral("Combo1(1)")),
+    return QStringList{h.text(ctl::LineCombo) + QLatin1Char(' ')
+                           + h.text(ctl::StaCombo),
                        dateText(now) + QLatin1Char(' ') + timeText(now),
                        s.Cast3 + QLatin1Char(' ') + numberText(double(samples.size())) + QLatin1Char(' ')
-                           + h.text(QStringLiteral("Combo1(5)"))}
+                           + h.text(ctl::SaltCaseCombo)}
         + samples;
 }
 

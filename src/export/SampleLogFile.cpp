@@ -11,23 +11,23 @@ namespace skev {
 
 namespace {
 
-QString box(const Session& s, const char* name)
+QString box(const Session& s, const QString& name)
 {
-    return s.frmSampForm.controls.text(QLatin1String(name));
+    return s.frmSampForm.controls.text(name);
 }
 
-QString partner(const Session& s, const char* name)
+QString partner(const Session& s, const QString& name)
 {
-    return s.frmNIVO.controls.text(QLatin1String(name));
+    return s.frmNIVO.controls.text(name);
 }
 
 // The seven fields that open every bottle, sample-id and PDA record.
 QStringList recordPrefix(const Session& s)
 {
-    return {csvField(box(s, "Text1(0)")), csvField(box(s, "Text1(9)")),
-            csvField(QStringLiteral("20") + s.Cruise4), csvField(box(s, "Combo1(0)")),
-            csvField(box(s, "Combo1(1)")), csvField(box(s, "Text1(6)")),
-            csvField(box(s, "Text1(7)"))};
+    return {csvField(box(s, ctl::ProcNumBox)), csvField(box(s, ctl::EventNumBox)),
+            csvField(QStringLiteral("20") + s.Cruise4), csvField(box(s, ctl::LineCombo)),
+            csvField(box(s, ctl::StaCombo)), csvField(box(s, ctl::LatBox)),
+            csvField(box(s, ctl::LonBox))};
 }
 
 QString mainCell(const Session& s, int row, int col)
@@ -56,9 +56,9 @@ QString csvField(const QString& text)
     return t;
 }
 
-QString csvBox(const Session& s, const char* controlName)
+QString csvBox(const Session& s, const QString& controlName)
 {
-    return csvField(s.frmSampForm.controls.text(QLatin1String(controlName)));
+    return csvField(s.frmSampForm.controls.text(controlName));
 }
 
 QString blanks(int n)
@@ -115,21 +115,23 @@ QString PdaHeaderLine()
 QString SampleLogHeaderRecord(const Session& s)
 {
     const FormControls& n = s.frmNIVO.controls;
-    const bool sccoos = n.isChecked(QStringLiteral("Option3(0)"));
-    const bool prpoosYes = n.isChecked(QStringLiteral("Option2(0)"));
+    const bool sccoos = n.isChecked(ctl::nivo::SccoosOption);
+    const bool prpoosYes = n.isChecked(ctl::nivo::PrpoosYesOption);
     const QStringList fields = {
-        box(s, "Text1(0)"), box(s, "Text1(9)"), box(s, "Text1(1)"), box(s, "Text1(2)"),
-        box(s, "Text1(3)"), box(s, "Text1(4)"), box(s, "Text1(5)"), box(s, "Text1(6)"),
-        box(s, "Text1(7)"), box(s, "Combo1(0)"), box(s, "Combo1(1)"), box(s, "Combo1(2)"),
-        box(s, "Combo1(3)"), box(s, "Combo1(4)"), box(s, "Combo1(5)"), box(s, "Combo1(6)"),
-        partner(s, "Text4"),
+        box(s, ctl::ProcNumBox), box(s, ctl::EventNumBox), box(s, ctl::ExpeditionBox),
+        box(s, ctl::VesselBox), box(s, ctl::LegBox), box(s, ctl::DateBox), box(s, ctl::TimeBox),
+        box(s, ctl::LatBox), box(s, ctl::LonBox), box(s, ctl::LineCombo), box(s, ctl::StaCombo),
+        box(s, ctl::CastTypeCombo), box(s, ctl::TypeCombo), box(s, ctl::O2CaseCombo),
+        box(s, ctl::SaltCaseCombo), box(s, ctl::NutRackCombo),
+        partner(s, ctl::nivo::ChlMaxBox),
         // The saved log keeps the cast type letter and the SCCOOS cast count apart.
         NivoCastTypeCode(s).left(1),
-        sccoos ? partner(s, "Text2") : QString(),
+        sccoos ? partner(s, ctl::nivo::SccoosCastBox) : QString(),
         NivoTocCode(s),
         NivoPrpoosCode(s, false),
-        prpoosYes ? partner(s, "Text5") : QString(),
-        partner(s, "Combo1(4)"), partner(s, "Combo1(5)"), partner(s, "Combo1(6)")};
+        prpoosYes ? partner(s, ctl::nivo::PrpoosEventBox) : QString(),
+        partner(s, ctl::nivo::SccoosStatusCombo), partner(s, ctl::nivo::LopcStatusCombo),
+        partner(s, ctl::nivo::StationTypeCombo)};
     QStringList out;
     for (const QString& f : fields)
         out << csvField(f);

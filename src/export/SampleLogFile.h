@@ -50,7 +50,7 @@ QString FreeBackupName(const QString& stem, const QString& ext);
 // Text for a comma-separated field: a "," would start a new field, so it becomes ";".
 QString csvField(const QString& text);
 // A header box's text as a comma-separated field.
-QString csvBox(const Session& s, const char* controlName);
+QString csvBox(const Session& s, const QString& controlName);
 // n blanks (none for n below 1): the fixed-width exports' empty fields.
 QString blanks(int n);
 

@@ -119,7 +119,7 @@ bool appendRecords(Session& s, const QString& path, const QStringList& records, 
 
 QString legText(const Session& s)
 {
-    return formatNumber(numericValue(s.frmSampForm.controls.text(QStringLiteral("Text1(3)"))), QStringLiteral("00"));
+    return formatNumber(numericValue(s.frmSampForm.controls.text(ctl::LegBox)), QStringLiteral("00"));
 }
 
 QString rosetteText(const QString& bottles, bool productivity)
@@ -142,12 +142,12 @@ QString StaCstLocalPath(const Session& s)
 QString StaCstHeaderLine(const Session& s)
 {
     const FormControls& h = s.frmSampForm.controls;
-    QString vessel = trimBlanks(h.text(QStringLiteral("Text1(2)")));
+    QString vessel = trimBlanks(h.text(ctl::VesselBox));
     if (!upper(vessel).contains(QLatin1String("RV")))
         vessel.prepend(QStringLiteral("RV "));
-    return trimBlanks(h.text(QStringLiteral("Text1(1)"))) + QString(13, QLatin1Char(' ')) + vessel
+    return trimBlanks(h.text(ctl::ExpeditionBox)) + QString(13, QLatin1Char(' ')) + vessel
         + QString(11, QLatin1Char(' '))
-        + trimBlanks(trimBlanks(h.text(QStringLiteral("Text1(4)"))).right(4));
+        + trimBlanks(trimBlanks(h.text(ctl::DateBox)).right(4));
 }
 
 void NormaliseLineSta(QString& line, QString& station)
@@ -298,7 +298,7 @@ bool SaveStaCst(Session& s)
         if (!ros.utc.isValid())
             ros.utc = ParseCtdDateTime(navLine.left(20));
     }
-    const bool productivity = upper(s.header().text(QStringLiteral("Combo1(2)"))).contains(QLatin1String("PRODO"));
+    const bool productivity = upper(s.header().text(ctl::CastTypeCombo)).contains(QLatin1String("PRODO"));
     ros.text = rosetteText(bottles, productivity);
 
     for (CastRecord* r : {&down, &ros}) {
@@ -314,22 +314,22 @@ bool SaveStaCstLocal(Session& s)
 {
     SyncStationKey(s);
     const FormControls& h = s.header();
-    const QDateTime utc = localToUtc(h.text(QStringLiteral("Text1(4)")) + QLatin1Char(' ')
-                                     + h.text(QStringLiteral("Text1(5)")));
+    const QDateTime utc = localToUtc(h.text(ctl::DateBox) + QLatin1Char(' ')
+                                     + h.text(ctl::TimeBox));
     CastRecord down;
     down.code = QStringLiteral("01");
     down.instrument = QStringLiteral("CTD");
     down.text = QStringLiteral("CTD DOWN CAST");
     down.utc = utc;
-    down.position = positionFromDecimal(h.text(QStringLiteral("Text1(6)")), h.text(QStringLiteral("Text1(7)")));
+    down.position = positionFromDecimal(h.text(ctl::LatBox), h.text(ctl::LonBox));
     down.leg = legText(s);
     down.key = s.Cast3;
-    down.line = h.text(QStringLiteral("Combo1(0)"));
-    down.station = h.text(QStringLiteral("Combo1(1)"));
+    down.line = h.text(ctl::LineCombo);
+    down.station = h.text(ctl::StaCombo);
     CastRecord ros = down;
     ros.code = QStringLiteral("02");
     ros.instrument = QStringLiteral("ROS");
-    const bool productivity = upper(h.text(QStringLiteral("Combo1(2)"))).contains(QLatin1String("PR"));
+    const bool productivity = upper(h.text(ctl::CastTypeCombo)).contains(QLatin1String("PR"));
     ros.text = rosetteText(formatNumber(s.CreatedBottles, QStringLiteral("00")), productivity);
     return appendRecords(s, StaCstLocalPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, false);
 }

@@ -189,7 +189,7 @@ bool exportStationCsvs(Session& s, bool local)
 
     // The productivity group of a productivity cast.
     QString prodoGroup;
-    if (upper(csvBox(s, "Combo1(2)")) == QLatin1String("PRODO") && fileExists(prodoPath)) {
+    if (upper(csvBox(s, ctl::CastTypeCombo)) == QLatin1String("PRODO") && fileExists(prodoPath)) {
         TextList prodoFields(16);
         if (ReadProdoFile(s, prodoPath, prodoFields))
             prodoGroup = ProdoGroup(prodoFields);
@@ -292,7 +292,7 @@ QString StationCsvHeaderLine()
 
 QString ExportCruiseCode(const Session& s)
 {
-    QString code = upper(csvBox(s, "Text1(1)"));
+    QString code = upper(csvBox(s, ctl::ExpeditionBox));
     code.remove(QStringLiteral("VELAMOR "));
     return pad(code, 4, "L", "0");
 }
@@ -382,12 +382,12 @@ QString StationCsvBottleLine(const Session& s, int row)
     const QString draw = g.text(row, ColO2T);
 
     set(1, spaced(ExportCruiseCode(s)));
-    set(2, spaced(pad(csvBox(s, "Combo1(0)"), 4, "L", "0")));
-    set(3, spaced(ExportStationText(csvBox(s, "Combo1(1)"))));
-    set(4, QStringLiteral("  ") + pad(csvBox(s, "Text1(0)"), 3, "L", "0") + QStringLiteral("  "));
-    set(5, spaced(pad(csvBox(s, "Text1(9)"), 5)));
-    set(6, spaced(pad(trimBlanks(csvBox(s, "Text1(4)")), 11)));
-    set(7, spaced(pad(trimBlanks(csvBox(s, "Text1(5)")), 8)));
+    set(2, spaced(pad(csvBox(s, ctl::LineCombo), 4, "L", "0")));
+    set(3, spaced(ExportStationText(csvBox(s, ctl::StaCombo))));
+    set(4, QStringLiteral("  ") + pad(csvBox(s, ctl::ProcNumBox), 3, "L", "0") + QStringLiteral("  "));
+    set(5, spaced(pad(csvBox(s, ctl::EventNumBox), 5)));
+    set(6, spaced(pad(trimBlanks(csvBox(s, ctl::DateBox)), 11)));
+    set(7, spaced(pad(trimBlanks(csvBox(s, ctl::TimeBox)), 8)));
     set(8, spaced(pad(csvField(g.text(row, ColNiskin)), 3, "L", "0")));
     set(9, spaced(pad(csvField(g.text(row, ColSample)), 3, "L", "0")));
     set(10, pad(depth, 6) + QLatin1Char(' '));

@@ -24,7 +24,7 @@ bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleR
 
 bool twelveBottleMode(Session& s)
 {
-    return s.header().isChecked(QStringLiteral("mnuBtl12"));
+    return s.header().isChecked(ctl::Btl12Item);
 }
 
 QString numberString(double v)
@@ -146,7 +146,7 @@ void openComments(Session& s)
     QString text = g.text(g.row(), ColBtlComments);
     if (!text.endsWith(QLatin1Char(';')))
         text += QLatin1Char(';');
-    s.frmComments.controls.setText(QStringLiteral("Text1"), text);
+    s.frmComments.controls.setText(ctl::comments::CommentBox, text);
     s.frmComments.showFor(g.row(), ColBtlComments);
 }
 
@@ -208,7 +208,7 @@ void SaveFlaskFile(Session& s)
                                    QStringLiteral("Update Flask File?"), Buttons::YesNo);
     if (a != Answer::Yes)
         return;
-    const QString c = padded(s.header().text(QStringLiteral("Combo1(4)")), 2, QStringLiteral("L"),
+    const QString c = padded(s.header().text(ctl::O2CaseCombo), 2, QStringLiteral("L"),
                              QStringLiteral("0"));
     const QString path = s.ProgramPath + QStringLiteral("O2Case") + c + QStringLiteral(".txt");
     // The case box is typed into: a text that would leave the program folder names no file.

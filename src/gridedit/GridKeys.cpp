@@ -157,7 +157,7 @@ bool Form_KeyDown(Session& s, int key)
 
 void mnuBtl12_Click(Session& s)
 {
-    const QString item = QStringLiteral("mnuBtl12");
+    const QString item = ctl::Btl12Item;
     s.header().setChecked(item, !s.header().isChecked(item));
 }
 

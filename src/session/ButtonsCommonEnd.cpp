@@ -9,8 +9,8 @@ namespace skev {
 void ButtonsCommonEnd(Session& s)
 {
     FormControls& h = s.header();
-    const QString back = QStringLiteral("Command1(0)");
-    if (numericValue(h.text(QStringLiteral("Text1(0)"))) > 1) {
+    const QString back = ctl::BackButton;
+    if (numericValue(h.text(ctl::ProcNumBox)) > 1) {
         h.setEnabled(back, true);
         h.setToolTip(back, QStringLiteral("Load previous station's saved sample log"));
     } else {

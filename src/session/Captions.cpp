@@ -8,8 +8,8 @@ namespace {
 
 void setCaptions(Session& s, const QString& base)
 {
-    s.header().setText(QStringLiteral("Caption"), base + QStringLiteral(" Sample Log"));
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"), base + QStringLiteral(" NIVO Sample Log"));
+    s.header().setText(ctl::Caption, base + QStringLiteral(" Sample Log"));
+    s.frmNIVO.controls.setText(ctl::Caption, base + QStringLiteral(" NIVO Sample Log"));
 }
 
 }  // namespace
@@ -18,8 +18,8 @@ void SetStationCaptions(Session& s)
 {
     const FormControls& h = s.header();
     setCaptions(s, s.ProjectName + QLatin1Char(' ') + s.CruiseId + QStringLiteral(": Sta ")
-                       + h.text(QStringLiteral("Combo1(0)")) + QStringLiteral("  ")
-                       + h.text(QStringLiteral("Combo1(1)")));
+                       + h.text(ctl::LineCombo) + QStringLiteral("  ")
+                       + h.text(ctl::StaCombo));
 }
 
 void SetCaptionsFromStationHeader(Session& s)

@@ -15,7 +15,7 @@ void FillComboFromFile(Session& s, const QString& path, int comboIndex, int list
         form = &s.frmNIVO.controls;
     if (!form)
         return;
-    const QString combo = indexed(QStringLiteral("Combo1"), comboIndex);
+    const QString combo = indexed(ctl::HeaderCombos, comboIndex);
     QStringList entries;
     if (readListLines(path, entries))
         form->setItems(combo, form->items(combo) + entries);

@@ -92,7 +92,7 @@ bool SaveConfig(Session& s)
         s.prompts.message(QStringLiteral("Unable to find cfg file ") + kConfigPath);
         return false;
     }
-    const int next = roundHalfEven(numericValue(s.header().text(QStringLiteral("Text1(0)")))) + 1;
+    const int next = roundHalfEven(numericValue(s.header().text(ctl::ProcNumBox))) + 1;
     s.Holdcfg.set(CfgNextStation, formatNumber(next, QStringLiteral("000")));
     QString error;
     if (!WriteConfigFile(kConfigPath, configLines(s.Holdcfg), &error)) {

@@ -7,9 +7,25 @@ QString indexed(const QString& base, int index)
     return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+void FormControls::declare(const QString& base, int count)
+{
+    for (int i = 0; i < count; ++i)
+        declare(indexed(base, i));
+}
+
+void FormControls::checkDeclared(const QString& name) const
+{
+#ifndef NDEBUG
+    if (!declared_.contains(name))
+        qFatal("FormControls: \"%s\" is no control of this form's design", qPrintable(name));
+#else
+    Q_UNUSED(name);
+#endif
+}
+
 void FormControls::setText(const QString& name, const QString& text)
 {
-    ControlState& c = controls_[name];
+    ControlState& c = control(name);
     if (c.text == text)
         return;
     c.text = text;
@@ -18,7 +34,7 @@ void FormControls::setText(const QString& name, const QString& text)
 
 void FormControls::setTextFromUser(const QString& name, const QString& text)
 {
-    ControlState& c = controls_[name];
+    ControlState& c = control(name);
     if (c.text == text)
         return;
     c.text = text;
@@ -27,49 +43,49 @@ void FormControls::setTextFromUser(const QString& name, const QString& text)
 
 void FormControls::setCheckedFromUser(const QString& name, bool on)
 {
-    controls_[name].checked = on;
+    control(name).checked = on;
     emit userEdited(name);
 }
 
 void FormControls::setItems(const QString& name, const QStringList& items)
 {
-    controls_[name].items = items;
+    control(name).items = items;
     emit changed(name);
 }
 
 void FormControls::addItem(const QString& name, const QString& item)
 {
-    controls_[name].items.append(item);
+    control(name).items.append(item);
     emit changed(name);
 }
 
 void FormControls::clearItems(const QString& name)
 {
-    controls_[name].items.clear();
+    control(name).items.clear();
     emit changed(name);
 }
 
 void FormControls::setEnabled(const QString& name, bool on)
 {
-    controls_[name].enabled = on;
+    control(name).enabled = on;
     emit changed(name);
 }
 
 void FormControls::setVisible(const QString& name, bool on)
 {
-    controls_[name].visible = on;
+    control(name).visible = on;
     emit changed(name);
 }
 
 void FormControls::setChecked(const QString& name, bool on)
 {
-    controls_[name].checked = on;
+    control(name).checked = on;
     emit changed(name);
 }
 
 void FormControls::setToolTip(const QString& name, const QString& tip)
 {
-    controls_[name].toolTip = tip;
+    control(name).toolTip = tip;
     emit changed(name);
 }
 
@@ -82,9 +98,9 @@ void FormControls::selectOption(const QString& group, int index, int count)
 void FormControls::restore(const States& states)
 {
     for (auto it = states.begin(); it != states.end(); ++it) {
-        if (it.key() == QLatin1String("Form"))
+        if (it.key() == ctl::FormShown)
             continue;
-        ControlState& c = controls_[it.key()];
+        ControlState& c = control(it.key());
         if (c == it.value())
             continue;
         c = it.value();

@@ -1,6 +1,9 @@
 #pragma once
+#include "session/ControlNames.h"
+
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 // The state of a form's controls (text boxes, combo boxes, buttons, option and check boxes,
@@ -37,6 +40,7 @@ public:
     // what a load step or the crew put there.
     void setTextIfUnset(const QString& name, const QString& text)
     {
+        checkDeclared(name);
         if (!controls_.contains(name))
             setText(name, text);
     }
@@ -53,6 +57,12 @@ public:
 
     QStringList names() const { return controls_.keys(); }
 
+    // The names the form's design gives its controls. A debug build stops at a change to a
+    // control of any other name, where a misspelt name would quietly make a control of its own.
+    void declare(const QString& name) { declared_.insert(name); }
+    void declare(const QString& base, int count);  // base(0) .. base(count - 1)
+    bool isDeclared(const QString& name) const { return declared_.contains(name); }
+
     // Every control's state at once, and putting such a copy back: each control whose state
     // differs is told; the pseudo-control "Form" (the window shown or not) is left as it is.
     using States = QHash<QString, ControlState>;
@@ -68,7 +78,15 @@ signals:
     void userEdited(const QString& name);
 
 private:
+    void checkDeclared(const QString& name) const;
+    ControlState& control(const QString& name)
+    {
+        checkDeclared(name);
+        return controls_[name];
+    }
+
     QHash<QString, ControlState> controls_;
+    QSet<QString> declared_;
 };
 
 QString indexed(const QString& base, int index);  // indexed("Text1", 0) == "Text1(0)"

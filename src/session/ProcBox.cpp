@@ -7,7 +7,7 @@ namespace skev {
 
 bool RefuseNonStationProcBox(Session& s)
 {
-    const QString box = QStringLiteral("Text1(0)");
+    const QString box = ctl::ProcNumBox;
     if (isStationNumber(s.header().text(box)))
         return false;
     s.header().setText(box, s.Cast3);

@@ -23,7 +23,7 @@ void waitInEventLoop(int ms)
 
 QString statusPanel(int panel)
 {
-    return QStringLiteral("StatusBar1.Panel(%1)").arg(panel);
+    return ctl::StatusBar + QStringLiteral(".Panel(%1)").arg(panel);
 }
 
 void Session::setStatus(const QString& text, int panel)

@@ -2,6 +2,7 @@
 #include "common/TextTable.h"
 #include "grid/SampleLogLayout.h"
 #include "session/ChlSheetOutcome.h"
+#include "session/FormDesigns.h"
 #include "session/FormControls.h"
 #include <QDateTime>
 #include <QString>
@@ -45,7 +46,7 @@ struct Form {
     void setShown(bool on)
     {
         visible = on;
-        controls.setVisible(QStringLiteral("Form"), on);
+        controls.setVisible(ctl::FormShown, on);
     }
 };
 
@@ -56,7 +57,7 @@ struct Form {
 void waitInEventLoop(int ms);
 
 struct Session {
-    Session(Prompts& p, Clock& c) : prompts(p), clock(c) {}
+    Session(Prompts& p, Clock& c) : prompts(p), clock(c) { DeclareFormDesigns(*this); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "session/ControlNames.h"
 #include "session/Session.h"
 
 namespace skev {
@@ -40,7 +41,7 @@ void procNumFollowsCast3(Session& s)
 
 void SyncStationKey(Session& s)
 {
-    const double proc = numericValue(s.header().text(QStringLiteral("Text1(0)")));
+    const double proc = numericValue(s.header().text(ctl::ProcNumBox));
     if (numericValue(s.Cast3) != proc)
         setCast3(s, proc);
 }

@@ -103,7 +103,7 @@ void LayOutFullCast(Session& s, int count)
     SampleLog& g = s.grid();
     SampleLog& partner = s.frmNIVO.SampleLog;
     FormControls& h = s.header();
-    const bool twelve = h.isChecked(QStringLiteral("mnuBtl12"));
+    const bool twelve = h.isChecked(ctl::Btl12Item);
 
     if (twelve) {
         LayOutTwelveBottleSalts(s, count);
@@ -128,9 +128,9 @@ void LayOutFullCast(Session& s, int count)
     }
 
     // The flasks go by the bottles' sample numbers and depths, so they come once those stand.
-    AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
+    AssignO2Flasks(s, h.text(ctl::O2CaseCombo));
 
-    const QString type = h.text(QStringLiteral("Combo1(2)"));
+    const QString type = h.text(ctl::CastTypeCombo);
     if (!twelve && !upper(s.LogData.at(0, LogHdrCastType)).contains(QLatin1String("OOS"))
         && type != QLatin1String("SCOOS") && type != QLatin1String("SCCOOS")) {
         for (int r = kFirstBottleRow; r <= count; ++r) {
@@ -161,7 +161,7 @@ void LayOutAncillaryCast(Session& s, int count)
         g.setText(r, ColNuts, rowNumber(r));
         g.setText(r, ColChl, rowNumber(r));
     }
-    if (!s.header().text(QStringLiteral("Combo1(2)")).contains(QLatin1String("SC")) && count > 1)
+    if (!s.header().text(ctl::CastTypeCombo).contains(QLatin1String("SC")) && count > 1)
         g.setText(count - 1, ColPhyto, rowNumber(count - 1));
     for (int r = kFirstBottleRow; r <= count; ++r)
         g.setText(r, ColDepth, shown(s.LogData.at(r, LogDepth), QStringLiteral("##0.0")));
@@ -176,13 +176,13 @@ void FillHeaderBoxes(Session& s)
     FormControls* forms[] = {&s.header(), &s.frmNIVO.controls};
     if (fromEvent) {
         for (FormControls* f : forms) {
-            f->setText(QStringLiteral("Text1(4)"), s.StaInfo[7]);
-            f->setText(QStringLiteral("Text1(5)"), s.StaInfo[8]);
-            f->setText(QStringLiteral("Text1(6)"), s.StaInfo[9]);
-            f->setText(QStringLiteral("Text1(7)"), s.StaInfo[10]);
-            f->setText(QStringLiteral("Combo1(0)"), s.StaInfo[3]);
-            f->setText(QStringLiteral("Combo1(1)"), s.StaInfo[4]);
-            f->setText(QStringLiteral("Text1(9)"), s.StaInfo[2]);
+            f->setText(ctl::DateBox, s.StaInfo[7]);
+            f->setText(ctl::TimeBox, s.StaInfo[8]);
+            f->setText(ctl::LatBox, s.StaInfo[9]);
+            f->setText(ctl::LonBox, s.StaInfo[10]);
+            f->setText(ctl::LineCombo, s.StaInfo[3]);
+            f->setText(ctl::StaCombo, s.StaInfo[4]);
+            f->setText(ctl::EventNumBox, s.StaInfo[2]);
         }
         return;
     }
@@ -190,13 +190,13 @@ void FillHeaderBoxes(Session& s)
     const QString station = s.LogData.at(0, LogHdrStation);
     const int blank = int(station.indexOf(QLatin1Char(' ')));
     for (FormControls* f : forms) {
-        f->setText(QStringLiteral("Text1(4)"), mark.left(11));
-        f->setText(QStringLiteral("Text1(5)"), mark.right(8));
-        f->setText(QStringLiteral("Text1(6)"), shown(s.LogData.at(1, LogLatitude), QStringLiteral("#0.000")));
-        f->setText(QStringLiteral("Text1(7)"), shown(s.LogData.at(1, LogLongitude), QStringLiteral("#0.000")));
-        f->setText(QStringLiteral("Text1(9)"), QString());
-        f->setText(QStringLiteral("Combo1(0)"), station.left(4));
-        f->setText(QStringLiteral("Combo1(1)"), blank < 0 ? QString() : station.mid(blank + 1));
+        f->setText(ctl::DateBox, mark.left(11));
+        f->setText(ctl::TimeBox, mark.right(8));
+        f->setText(ctl::LatBox, shown(s.LogData.at(1, LogLatitude), QStringLiteral("#0.000")));
+        f->setText(ctl::LonBox, shown(s.LogData.at(1, LogLongitude), QStringLiteral("#0.000")));
+        f->setText(ctl::EventNumBox, QString());
+        f->setText(ctl::LineCombo, station.left(4));
+        f->setText(ctl::StaCombo, blank < 0 ? QString() : station.mid(blank + 1));
     }
     s.prompts.message(QStringLiteral("No CTDATDEPTH event found; make entries for all CTD events "
                                      "(using EventLog) and enter the event# manually."));
@@ -212,11 +212,11 @@ void ShowBaseLog(Session& s, int& count)
 
     const QString type = markProdoBottlesAndNameCastType(s);
     if (!type.isEmpty()) {
-        h.setText(QStringLiteral("Combo1(2)"), type);
-        s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), type);
+        h.setText(ctl::CastTypeCombo, type);
+        s.frmNIVO.controls.setText(ctl::CastTypeCombo, type);
     }
 
-    if (h.text(QStringLiteral("Combo1(2)")) != QLatin1String("ANCILL"))
+    if (h.text(ctl::CastTypeCombo) != QLatin1String("ANCILL"))
         LayOutFullCast(s, count);
     else
         LayOutAncillaryCast(s, count);
@@ -224,7 +224,7 @@ void ShowBaseLog(Session& s, int& count)
     s.NBottles = count;
     FillHeaderBoxes(s);
     g.setCurrent(kFirstBottleRow, ColFlask);
-    s.frmNIVO.controls.setText(QStringLiteral("Text1(0)"), h.text(QStringLiteral("Text1(0)")));
+    s.frmNIVO.controls.setText(ctl::ProcNumBox, h.text(ctl::ProcNumBox));
 
     for (int r = count + 1; r <= kLastBottleRow; ++r)
         for (int c = 1; c < kSampleCols; ++c)

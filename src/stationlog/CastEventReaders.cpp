@@ -152,8 +152,8 @@ bool ReadHdrFile(Session& session, QString& path)
 
     setEventRow(session, 1, session.UploadTime, session.EventDate, latitude, longitude);
     if (session.NoAtDepthEvent) {
-        session.header().setText(QStringLiteral("Text1(6)"), latitude);
-        session.header().setText(QStringLiteral("Text1(7)"), longitude);
+        session.header().setText(ctl::LatBox, latitude);
+        session.header().setText(ctl::LonBox, longitude);
     }
     return true;
 }

@@ -129,7 +129,7 @@ void BuildBaseLog(Session& session)
         LoadBaseLog(session);
 
     if (session.BaseLogLoaded && !session.CreateLogMode) {
-        session.header().setEnabled(QStringLiteral("Command1(2)"), true);
+        session.header().setEnabled(ctl::SaveButton, true);
         ShowBaseLog(session, session.BottleCount);
     }
 

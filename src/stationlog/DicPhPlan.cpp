@@ -89,10 +89,10 @@ void MarkDicPhPlan(Session& s)
 {
     SampleLog& g = s.grid();
     const FormControls& h = s.header();
-    const int L = roundHalfEven(numericValue(h.text(QStringLiteral("Combo1(0)"))));
-    const int S = roundHalfEven(numericValue(h.text(QStringLiteral("Combo1(1)"))));
+    const int L = roundHalfEven(numericValue(h.text(ctl::LineCombo)));
+    const int S = roundHalfEven(numericValue(h.text(ctl::StaCombo)));
     const QString scheme =
-        DicPhScheme(h.text(QStringLiteral("Combo1(0)")), h.text(QStringLiteral("Combo1(1)")));
+        DicPhScheme(h.text(ctl::LineCombo), h.text(ctl::StaCombo));
     g.setCurrent(g.row(), ColDepth);
     if (scheme.isEmpty())
         return;

@@ -32,7 +32,7 @@ void frmChangeCols_OK(Session& s)
     const FormControls& f = s.frmChangeCols.controls;
     int b = 0;
     for (int i = 0; i < kOptions; ++i)
-        if (f.isChecked(indexed(QStringLiteral("Option1"), i)))
+        if (f.isChecked(indexed(ctl::changeCols::FlaskOptions, i)))
             b = i;
     const int available = 24 - b;
 

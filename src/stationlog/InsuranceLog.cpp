@@ -56,21 +56,21 @@ QStringList InsuranceHeaderFields(const Session& s)
     const FormControls& main = s.frmSampForm.controls;
     const FormControls& partner = s.frmNIVO.controls;
     QStringList f;
-    f << main.text(QStringLiteral("Text1(0)")) << main.text(QStringLiteral("Text1(9)"));
+    f << main.text(ctl::ProcNumBox) << main.text(ctl::EventNumBox);
     for (int i = 1; i <= 7; ++i)
-        f << main.text(indexed(QStringLiteral("Text1"), i));
+        f << main.text(indexed(ctl::HeaderTexts, i));
     for (int i = 0; i <= 6; ++i)
-        f << main.text(indexed(QStringLiteral("Combo1"), i));
-    f << partner.text(QStringLiteral("Text4"));
+        f << main.text(indexed(ctl::HeaderCombos, i));
+    f << partner.text(ctl::nivo::ChlMaxBox);
     f << NivoCastTypeCode(s);
-    f << (partner.isChecked(QStringLiteral("Option3(0)")) ? partner.text(QStringLiteral("Text2"))
+    f << (partner.isChecked(ctl::nivo::SccoosOption) ? partner.text(ctl::nivo::SccoosCastBox)
                                                             : QString());
     f << NivoTocCode(s);
     f << NivoPrpoosCode(s, false);
     f << NivoLugolsCode(s);
-    f << partner.text(QStringLiteral("Combo1(4)")) << QString()
-      << partner.text(QStringLiteral("Combo1(5)")) << QString()
-      << partner.text(QStringLiteral("Combo1(6)"));
+    f << partner.text(ctl::nivo::SccoosStatusCombo) << QString()
+      << partner.text(ctl::nivo::LopcStatusCombo) << QString()
+      << partner.text(ctl::nivo::StationTypeCombo);
     return f;
 }
 
@@ -89,7 +89,7 @@ void WriteInsuranceLog(Session& s, int row)
     if (row < 0 || row > kLastBottleRow)
         return;
     if (row == 0) {
-        const QString proc = s.header().text(QStringLiteral("Text1(0)"));
+        const QString proc = s.header().text(ctl::ProcNumBox);
         if (!isStationNumber(proc))
             return;
         setCast3(s, numericValue(proc));

@@ -23,9 +23,9 @@ const QString kTitle = QStringLiteral("Create Sample Log");
 constexpr int kOptions = 4;
 constexpr int kOptRos = 0, kOptProdo = 1, kOptSccoos = 2, kOpt12 = 3;
 
-QString box(int i) { return indexed(QStringLiteral("Text2"), i); }
-QString option(int i) { return indexed(QStringLiteral("Option1"), i); }
-QString check(int i) { return indexed(QStringLiteral("Check1"), i); }
+QString box(int i) { return indexed(ctl::createLog::SettingBoxes, i); }
+QString option(int i) { return indexed(ctl::createLog::CastOptions, i); }
+QString check(int i) { return indexed(ctl::createLog::ExtraChecks, i); }
 
 FormControls& form(Session& s) { return s.frmCreateLog.controls; }
 
@@ -121,7 +121,7 @@ bool CreateLogByHand(Session& s)
         }
     }
 
-    const int chosen = f.selectedOption(QStringLiteral("Option1"), kOptions);
+    const int chosen = f.selectedOption(ctl::createLog::CastOptions, kOptions);
     const int bottlesTyped = boxNumber(s, 0);
     const QString maxDepth = trimBlanks(f.text(box(2)));
     const QStringList table = StandardDepthTable(boxNumber(s, 1), f.isChecked(check(0)),
@@ -172,12 +172,12 @@ bool CreateLogByHand(Session& s)
     const QString castType = chosen == kOptProdo    ? QStringLiteral("PRODO")
                              : chosen == kOptSccoos ? QStringLiteral("SCCOOS")
                                                     : QStringLiteral("ROS");
-    h.setText(QStringLiteral("Combo1(2)"), castType);
-    s.frmNIVO.controls.setText(QStringLiteral("Combo1(2)"), castType);
+    h.setText(ctl::CastTypeCombo, castType);
+    s.frmNIVO.controls.setText(ctl::CastTypeCombo, castType);
 
     // The station key follows the box only when it is a station number: it names files.
     const QString proc = trimBlanks(f.text(box(3)));
-    h.setText(QStringLiteral("Text1(0)"), proc);
+    h.setText(ctl::ProcNumBox, proc);
     if (isStationNumber(proc)) {
         setStationKey(s, roundHalfEven(numericValue(proc)));
     }
@@ -190,7 +190,7 @@ bool CreateLogByHand(Session& s)
                                 QString(), eventNumber};
     const QList<int> boxes = {0, 4, 5, 6, 7, 9};
     for (int i = 0; i < boxes.size(); ++i) {
-        const QString name = indexed(QStringLiteral("Text1"), boxes.at(i));
+        const QString name = indexed(ctl::HeaderTexts, boxes.at(i));
         h.setText(name, values.at(i));
         s.frmNIVO.controls.setText(name, values.at(i));
     }
@@ -198,7 +198,7 @@ bool CreateLogByHand(Session& s)
     s.CreatedBottles = s.NBottles;
     s.BottleCount = bottles;
     s.LogSaved = false;  // a new log: the next station change must offer to save it
-    AssignO2Flasks(s, h.text(QStringLiteral("Combo1(4)")));
+    AssignO2Flasks(s, h.text(ctl::O2CaseCombo));
     g.setCurrent(kFirstBottleRow, ColFlask);
 
     s.prompts.message(QStringLiteral("Change Line and Sta to add latitude-longitude;\r\n"
@@ -212,7 +212,7 @@ void WatchCreateLogForm(Session& s, QObject* context)
 {
     QObject::connect(&s.frmCreateLog.controls, &FormControls::changed, context,
                      [&s](const QString& name) {
-                         if (name == QLatin1String("Form") && s.frmCreateLog.visible)
+                         if (name == ctl::FormShown && s.frmCreateLog.visible)
                              createlog::Form_Load(s);
                      });
 }
@@ -222,14 +222,14 @@ namespace createlog {
 void Form_Load(Session& s)
 {
     FormControls& f = form(s);
-    f.setText(QStringLiteral("Caption"), kTitle);
-    f.setText(QStringLiteral("Text1"), CreateLogInstructions());
+    f.setText(ctl::Caption, kTitle);
+    f.setText(ctl::createLog::InstructionsBox, CreateLogInstructions());
     setBottles(s, QStringLiteral("20"));
     f.setText(box(1), QStringLiteral("1"));
     f.setText(box(2), QStringLiteral("515"));
     f.setText(box(3), formatNumber(numericValue(s.Cast3), QStringLiteral("000")));
     const bool twelve = numericValue(s.Holdcfg[CfgBottleSampling]) == 12;
-    f.selectOption(QStringLiteral("Option1"), twelve ? kOpt12 : kOptRos, kOptions);
+    f.selectOption(ctl::createLog::CastOptions, twelve ? kOpt12 : kOptRos, kOptions);
     if (twelve)
         setBottles(s, QStringLiteral("12"));
     f.setChecked(check(0), false);
@@ -250,7 +250,7 @@ void Check1_Click(Session& s, int index)
 void Option1_Click(Session& s, int index)
 {
     FormControls& f = form(s);
-    f.selectOption(QStringLiteral("Option1"), index, kOptions);
+    f.selectOption(ctl::createLog::CastOptions, index, kOptions);
     // Only the 12 Bottles choice sets the count at once: the ROS question below must still see
     // a count of 12 that this choice left, and PRODO changes nothing until Create Log.
     if (index == kOpt12)

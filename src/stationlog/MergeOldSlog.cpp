@@ -41,7 +41,7 @@ void MergeOldSlog(Session& s, const TextTable& table)
 {
     FormControls& h = s.header();
     for (int i = 3; i <= 6; ++i)
-        h.setText(indexed(QStringLiteral("Combo1"), i), table.at(0, i + 9));
+        h.setText(indexed(ctl::HeaderCombos, i), table.at(0, i + 9));
 
     SampleLog& g = s.grid();
     for (int a = 1; a <= kInitialsRow + 1; ++a) {

@@ -23,40 +23,35 @@ constexpr int kProtocolFields = 7;
 
 const QString kForm = QStringLiteral("NIVO");
 
-QString name(const char* base, int index)
-{
-    return indexed(QLatin1String(base), index);
-}
-
 // The header as the form was designed: the option groups with their captions and defaults.
 void ApplyNivoDesign(FormControls& f)
 {
     const char* castTypes[] = {"SCCOOS", "CARDINAL", "ROS"};
     for (int i = 0; i < 3; ++i)
-        f.setText(name("Option3", i), QLatin1String(castTypes[i]));
-    f.selectOption(QStringLiteral("Option3"), 2, 3);
-    f.setText(QStringLiteral("Text2"), QStringLiteral("1"));
+        f.setText(indexed(ctl::nivo::CastTypeOptions, i), QLatin1String(castTypes[i]));
+    f.selectOption(ctl::nivo::CastTypeOptions, 2, 3);
+    f.setText(ctl::nivo::SccoosCastBox, QStringLiteral("1"));
 
     const char* toc[] = {"NIVO Depth", "Normal Line", "Full Profile"};
     const char* tocTips[] = {"Sample NIVO Standard Depths", "Follow Map Guideline",
                              "Sample All Bottles"};
     for (int i = 0; i < 3; ++i) {
-        f.setText(name("Option1", i), QLatin1String(toc[i]));
-        f.setToolTip(name("Option1", i), QLatin1String(tocTips[i]));
+        f.setText(indexed(ctl::nivo::TocOptions, i), QLatin1String(toc[i]));
+        f.setToolTip(indexed(ctl::nivo::TocOptions, i), QLatin1String(tocTips[i]));
     }
-    f.selectOption(QStringLiteral("Option1"), 0, 3);
+    f.selectOption(ctl::nivo::TocOptions, 0, 3);
 
     const char* prpoos[] = {"Yes", "No", "Cancelled-Wea", "Cancelled-Time"};
     for (int i = 0; i < 4; ++i)
-        f.setText(name("Option2", i), QLatin1String(prpoos[i]));
-    f.selectOption(QStringLiteral("Option2"), 1, 4);
-    f.setText(QStringLiteral("Text5"), QString());
+        f.setText(indexed(ctl::nivo::PrpoosOptions, i), QLatin1String(prpoos[i]));
+    f.selectOption(ctl::nivo::PrpoosOptions, 1, 4);
+    f.setText(ctl::nivo::PrpoosEventBox, QString());
 
-    f.setText(name("Option4", 0), QStringLiteral("Yes"));
-    f.setText(name("Option4", 1), QStringLiteral("No"));
-    f.selectOption(QStringLiteral("Option4"), 0, 2);
-    f.setText(QStringLiteral("Text3"), QString());
-    f.setText(QStringLiteral("Text4"), QString());
+    f.setText(indexed(ctl::nivo::LugolsOptions, 0), QStringLiteral("Yes"));
+    f.setText(indexed(ctl::nivo::LugolsOptions, 1), QStringLiteral("No"));
+    f.selectOption(ctl::nivo::LugolsOptions, 0, 2);
+    f.setText(ctl::nivo::LugolsBottleBox, QString());
+    f.setText(ctl::nivo::ChlMaxBox, QString());
 }
 
 // NIVO.cfg's non-blank lines, trimmed, at 1..25; further lines do not fit and are left out.
@@ -89,9 +84,9 @@ void LoadDrawerDialog(Session& s, const QString& initialsPath)
     if (s.frmNIVOInitials.loaded)
         return;
     FormControls& d = s.frmNIVOInitials.controls;
-    d.setText(QStringLiteral("Caption"), QStringLiteral("NIVO Sample Drawers"));
+    d.setText(ctl::Caption, QStringLiteral("NIVO Sample Drawers"));
     for (int i = 0; i < kDrawerBoxes; ++i)
-        d.setVisible(name("Check1", i), true);
+        d.setVisible(indexed(ctl::initials::DrawerChecks, i), true);
     s.frmNIVOInitials.loaded = true;
     if (!initialsPath.isEmpty())
         LoadNivoInitials(s, initialsPath);
@@ -150,25 +145,25 @@ void LoadNivoForm(Session& s)
         g.setText(kTitleRow, c, titles[c]);
     g.setText(kInitialsRow, 1, QStringLiteral("Init."));
 
-    f.setText(QStringLiteral("Text1(1)"), s.Holdcfg[CfgCruiseId]);
-    f.setText(QStringLiteral("Text1(2)"), s.Holdcfg[CfgShipName]);
-    f.setText(QStringLiteral("Text1(3)"), s.Holdcfg[CfgCruiseLeg]);
+    f.setText(ctl::ExpeditionBox, s.Holdcfg[CfgCruiseId]);
+    f.setText(ctl::VesselBox, s.Holdcfg[CfgShipName]);
+    f.setText(ctl::LegBox, s.Holdcfg[CfgCruiseLeg]);
 
     LoadDrawerDialog(s, initialsPath);
 
     for (int i = 2; i <= 6; ++i)
-        f.clearItems(name("Combo1", i));
+        f.clearItems(indexed(ctl::HeaderCombos, i));
     FillComboFromFile(s, s.ProgramPath + QStringLiteral("CastType.txt"), 2, 0, kForm);
-    f.setItems(QStringLiteral("Combo1(3)"), {QStringLiteral("1"), QStringLiteral("2"),
+    f.setItems(ctl::nivo::CastNumCombo, {QStringLiteral("1"), QStringLiteral("2"),
                                              QStringLiteral("3")});
-    f.setText(QStringLiteral("Combo1(3)"), QStringLiteral("1"));
+    f.setText(ctl::nivo::CastNumCombo, QStringLiteral("1"));
     FillComboFromFile(s, s.ProgramPath + QStringLiteral("NIVOstatus.txt"), 4, 0, kForm);
     FillComboFromFile(s, s.ProgramPath + QStringLiteral("NIVOstatus.txt"), 5, 0, kForm);
-    f.setItems(QStringLiteral("Combo1(6)"), {QStringLiteral("1"), QStringLiteral("2"),
+    f.setItems(ctl::nivo::StationTypeCombo, {QStringLiteral("1"), QStringLiteral("2"),
                                              QStringLiteral("3"), QStringLiteral("Mod3")});
-    f.setText(QStringLiteral("Combo1(6)"), QStringLiteral("1"));
+    f.setText(ctl::nivo::StationTypeCombo, QStringLiteral("1"));
 
-    f.setText(QStringLiteral("Text1(0)"), s.NivoCfg[5]);
+    f.setText(ctl::ProcNumBox, s.NivoCfg[5]);
 
     if (!initialsPath.isEmpty())
         LoadNivoInitials(s, initialsPath);
@@ -176,9 +171,9 @@ void LoadNivoForm(Session& s)
     g.setCurrent(g.row(), 1);
 
     const FormControls& h = s.header();
-    for (const char* control :
-         {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Combo1(0)", "Combo1(1)", "Text1(9)"})
-        f.setText(QLatin1String(control), h.text(QLatin1String(control)));
+    for (const QString* control : {&ctl::DateBox, &ctl::TimeBox, &ctl::LatBox, &ctl::LonBox,
+                                   &ctl::LineCombo, &ctl::StaCombo, &ctl::EventNumBox})
+        f.setText(*control, h.text(*control));
 
     ReadStationProtocol(s);
     MirrorProdoMarks(s);
@@ -203,10 +198,10 @@ void LoadNivoInitials(Session& s, const QString& path)
     FormControls& d = s.frmNIVOInitials.controls;
     const int k = qMin(int(lines.size()), kDrawerBoxes);
     for (int i = 0; i < k; ++i)
-        d.setText(name("Check1", i), lines[i]);
+        d.setText(indexed(ctl::initials::DrawerChecks, i), lines[i]);
     if (lines.size() <= 8)
         for (int i = k; i < kDrawerBoxes; ++i)
-            d.setVisible(name("Check1", i), false);
+            d.setVisible(indexed(ctl::initials::DrawerChecks, i), false);
 }
 
 void ReadStationProtocol(Session& s)
@@ -218,8 +213,8 @@ void ReadStationProtocol(Session& s)
     if (!lines)
         return;
     FormControls& f = s.frmNIVO.controls;
-    const double line = numericValue(f.text(QStringLiteral("Combo1(0)")));
-    const double station = numericValue(f.text(QStringLiteral("Combo1(1)")));
+    const double line = numericValue(f.text(ctl::LineCombo));
+    const double station = numericValue(f.text(ctl::StaCombo));
     // Fields 1..7; a line with more fields keeps the first seven.
     TextList fields(kProtocolFields + 1);
     for (qsizetype i = 1; i < lines->size(); ++i) {
@@ -231,37 +226,37 @@ void ReadStationProtocol(Session& s)
 
         const QString toc = upper(fields[3]);
         if (toc.contains(QLatin1String("NORMAL")))
-            f.selectOption(QStringLiteral("Option1"), 1, 3);
+            f.selectOption(ctl::nivo::TocOptions, 1, 3);
         else if (toc.contains(QLatin1String("FULL")))
-            f.selectOption(QStringLiteral("Option1"), 2, 3);
+            f.selectOption(ctl::nivo::TocOptions, 2, 3);
         else if (toc.contains(QLatin1String("NIVO")))
-            f.selectOption(QStringLiteral("Option1"), 0, 3);
+            f.selectOption(ctl::nivo::TocOptions, 0, 3);
 
         const QString cast = upper(fields[4]);
         if (cast.contains(QLatin1String("SCCOOS"))) {
-            f.selectOption(QStringLiteral("Option3"), 0, 3);
-            f.setText(QStringLiteral("Text2"), fields[7]);
+            f.selectOption(ctl::nivo::CastTypeOptions, 0, 3);
+            f.setText(ctl::nivo::SccoosCastBox, fields[7]);
         } else if (cast.contains(QLatin1String("CARDINAL"))) {
-            f.selectOption(QStringLiteral("Option3"), 1, 3);
+            f.selectOption(ctl::nivo::CastTypeOptions, 1, 3);
         } else if (cast.contains(QLatin1String("ROS"))) {
-            f.selectOption(QStringLiteral("Option3"), 2, 3);
+            f.selectOption(ctl::nivo::CastTypeOptions, 2, 3);
         }
 
         const QString prpoos = upper(fields[5]);
         if (prpoos.contains(QLatin1String("YES")))
-            f.selectOption(QStringLiteral("Option2"), 0, 4);
+            f.selectOption(ctl::nivo::PrpoosOptions, 0, 4);
         else if (prpoos.contains(QLatin1String("NO")))
-            f.selectOption(QStringLiteral("Option2"), 1, 4);
+            f.selectOption(ctl::nivo::PrpoosOptions, 1, 4);
         else if (prpoos.contains(QLatin1String("WEA")))
-            f.selectOption(QStringLiteral("Option2"), 2, 4);
+            f.selectOption(ctl::nivo::PrpoosOptions, 2, 4);
         else if (prpoos.contains(QLatin1String("TIME")))
-            f.selectOption(QStringLiteral("Option2"), 3, 4);
+            f.selectOption(ctl::nivo::PrpoosOptions, 3, 4);
 
         const QString lugols = upper(fields[6]);
         if (lugols.contains(QLatin1String("YES")))
-            f.selectOption(QStringLiteral("Option4"), 0, 2);
+            f.selectOption(ctl::nivo::LugolsOptions, 0, 2);
         else if (lugols.contains(QLatin1String("NO")))
-            f.selectOption(QStringLiteral("Option4"), 1, 2);
+            f.selectOption(ctl::nivo::LugolsOptions, 1, 2);
     }
 }
 

@@ -108,11 +108,11 @@ void AssignO2Flasks(Session& s, const QString& caseText)
         // A continued case: the crew picks the flask the station starts with.
         FormControls& f = s.frmChangeCols.controls;
         for (int i = 0; i < count; ++i)
-            f.setText(indexed(QStringLiteral("Option1"), i), s.FlaskList[i + 1]);
-        f.setVisible(QStringLiteral("Frame1(0)"), false);
-        f.setVisible(QStringLiteral("Frame1(1)"), true);
+            f.setText(indexed(ctl::changeCols::FlaskOptions, i), s.FlaskList[i + 1]);
+        f.setVisible(ctl::changeCols::HiddenFrame, false);
+        f.setVisible(ctl::changeCols::FlaskFrame, true);
         s.frmChangeCols.loaded = true;
-        f.setText(QStringLiteral("Caption"), QStringLiteral("Select first flask"));
+        f.setText(ctl::Caption, QStringLiteral("Select first flask"));
         s.frmChangeCols.show();
     }
 }
@@ -120,7 +120,7 @@ void AssignO2Flasks(Session& s, const QString& caseText)
 void AssignFlasksByType(Session& s)
 {
     SampleLog& g = s.grid();
-    const QString t = trimBlanks(s.header().text(QStringLiteral("Combo1(3)")));
+    const QString t = trimBlanks(s.header().text(ctl::TypeCombo));
     if (t.size() != 1)
         return;
 

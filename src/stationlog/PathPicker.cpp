@@ -21,9 +21,9 @@ namespace skev {
 namespace {
 
 const QString kTitle = QStringLiteral("New Data Path");
-const QString kDrive = QStringLiteral("Drive1");
-const QString kDir = QStringLiteral("Dir1");
-const QString kFile = QStringLiteral("File1");
+const QString& kDrive = ctl::path::DriveList;
+const QString& kDir = ctl::path::FolderList;
+const QString& kFile = ctl::path::FileList;
 
 FormControls& form(Session& s) { return s.frmPath.controls; }
 
@@ -78,7 +78,7 @@ bool loadChosenStation(Session& s, const QString& path)
     FormControls& h = s.header();
     ClearStationData(s);
     procNumFollowsCast3(s);
-    h.setText(QStringLiteral("Text1(0)"), s.Cast3);
+    h.setText(ctl::ProcNumBox, s.Cast3);
     ClearGrids(s);
 
     QString slog = upper(path);
@@ -95,7 +95,7 @@ bool loadChosenStation(Session& s, const QString& path)
         LoadNivoForm(s);
         SetCaptionsFromStationHeader(s);
         s.setStatus(QStringLiteral("Loading CTDatDepth info..."), 5);
-        h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+        h.setText(ctl::NextButton, QStringLiteral("NEXT"));
         return true;
     }
     return false;
@@ -159,13 +159,13 @@ namespace pathform {
 void Form_Load(Session& s)
 {
     FormControls& f = form(s);
-    f.setText(QStringLiteral("Caption"), kTitle);
-    f.setText(QStringLiteral("Label1"),
+    f.setText(ctl::Caption, kTitle);
+    f.setText(ctl::path::PromptLabel,
               QStringLiteral("Select a new datapath         OR        Select a .log file to load"));
-    f.setText(QStringLiteral("Command1(0)"), QStringLiteral("Okay"));
-    f.setToolTip(QStringLiteral("Command1(0)"), QStringLiteral("Saves and changes destination Data Directory"));
-    f.setText(QStringLiteral("Command1(1)"), QStringLiteral("Cancel"));
-    f.setToolTip(QStringLiteral("Command1(1)"), QStringLiteral("Exits without saving/changing Data Path"));
+    f.setText(ctl::OkButton, QStringLiteral("Okay"));
+    f.setToolTip(ctl::OkButton, QStringLiteral("Saves and changes destination Data Directory"));
+    f.setText(ctl::CancelButton, QStringLiteral("Cancel"));
+    f.setToolTip(ctl::CancelButton, QStringLiteral("Exits without saving/changing Data Path"));
     const QStringList drives = availableDrives();
     f.setItems(kDrive, drives);
     f.setItems(kDir, {});
@@ -252,7 +252,7 @@ void Command1_Click(Session& s, int index)
     if (name.isEmpty()) {
         if (folder.isEmpty())
             return;
-        s.frmCreateLog.controls.setText(QStringLiteral("Text2(4)"), withTrailingBackslash(folder));
+        s.frmCreateLog.controls.setText(ctl::createLog::DataPathBox, withTrailingBackslash(folder));
         createlog::Text2_LostFocus(s, 4);  // "Saves and changes destination Data Directory"
         s.frmPath.hide();
         return;
@@ -281,7 +281,7 @@ void Command1_Click(Session& s, int index)
     s.LogSaved = false;
     s.NavPositionRead = false;
     s.LogsPath = withTrailingBackslash(folder);
-    if (numericValue(s.header().text(QStringLiteral("Text1(0)"))) >= 0 && !loadChosenStation(s, path)) {
+    if (numericValue(s.header().text(ctl::ProcNumBox)) >= 0 && !loadChosenStation(s, path)) {
         // A log that cannot be read replaces nothing; the picker stays open for another.
         onScreen.restore(s);
         s.LogsPath = logsPath;

@@ -27,8 +27,8 @@ const QString kSlogMode = QStringLiteral("SLOG");
 const QString kIlogMode = QStringLiteral("ILOG");
 const QString kMergeMode = QStringLiteral("MERGELOGS");
 
-QString text1(int i) { return indexed(QStringLiteral("Text1"), i); }
-QString combo1(int i) { return indexed(QStringLiteral("Combo1"), i); }
+QString text1(int i) { return indexed(ctl::HeaderTexts, i); }
+QString combo1(int i) { return indexed(ctl::HeaderCombos, i); }
 
 void reportNotFound(Session& s, const QString& path)
 {
@@ -135,7 +135,7 @@ QString OldSlogPath(const Session& s)
 void ClearGrids(Session& s)
 {
     SampleLog& g = s.grid();
-    const bool highlights = s.header().isChecked(QStringLiteral("mnuHighlights"));
+    const bool highlights = s.header().isChecked(ctl::HighlightsItem);
     for (int r = kFirstBottleRow; r <= kInitialsRow; ++r) {
         const quint32 back = highlights && r % 2 == 0 ? colour::EvenRow : colour::Plain;
         for (int c = 0; c < kSampleCols; ++c) {
@@ -300,7 +300,7 @@ void ShowSampleLog(Session& s, TextTable& table)
 
     const QString caption = table.at(0, 2) + QStringLiteral(": Sta ") + table.at(0, 9)
                             + QLatin1Char(' ') + table.at(0, 10);
-    h.setText(QStringLiteral("Caption"), caption + QStringLiteral(" Sample Log"));
+    h.setText(ctl::Caption, caption + QStringLiteral(" Sample Log"));
 
     // Rows after the highest bottle the insurance log holds carry nothing of this station.
     if (insurance && lastBottle < kLastBottleRow) {
@@ -327,8 +327,8 @@ void ShowSampleLog(Session& s, TextTable& table)
 
     g.setCurrent(2, ColMrkT);
     partner.setCurrent(2, 2);
-    s.frmNIVO.controls.setText(QStringLiteral("Caption"), caption + QStringLiteral(" NIVO Sample Log"));
-    h.setText(QStringLiteral("Command1(1)"), QStringLiteral("NEXT"));
+    s.frmNIVO.controls.setText(ctl::Caption, caption + QStringLiteral(" NIVO Sample Log"));
+    h.setText(ctl::NextButton, QStringLiteral("NEXT"));
 }
 
 bool LoadOldStationSlog(Session& s)

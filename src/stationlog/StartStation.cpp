@@ -29,7 +29,7 @@ void LoadStartBaseLog(Session& s)
 {
     LoadBaseLog(s);
     if (s.BaseLogLoaded) {
-        s.header().setEnabled(QStringLiteral("Command1(2)"), true);
+        s.header().setEnabled(ctl::SaveButton, true);
         ShowBaseLog(s, s.BottleCount);
     }
 
@@ -45,32 +45,32 @@ void LoadStartBaseLog(Session& s)
         const QString t = s.LogData.at(1, LogMarkTime);
         if (!t.isEmpty()) {
             // "Jan 05 2018 12:34:56" -> "05-Jan-2018" and "12:34:56"
-            h.setText(QStringLiteral("Text1(4)"),
+            h.setText(ctl::DateBox,
                       t.mid(4, 2) + QLatin1Char('-') + t.left(3) + QLatin1Char('-') + t.mid(7, 4));
-            h.setText(QStringLiteral("Text1(5)"), t.right(8));
+            h.setText(ctl::TimeBox, t.right(8));
         } else {
-            h.setText(QStringLiteral("Text1(4)"), s.LogData.at(1, LogSalinity));
-            h.setText(QStringLiteral("Text1(5)"), s.LogData.at(1, LogSigmaTheta));
+            h.setText(ctl::DateBox, s.LogData.at(1, LogSalinity));
+            h.setText(ctl::TimeBox, s.LogData.at(1, LogSigmaTheta));
             const QString ship = upper(s.Holdcfg.at(CfgShipName));
             QString code;
             if (ship.contains(QLatin1String("BRANT")))
                 code = QStringLiteral("BI");
             else if (ship.contains(QLatin1String("EGRE")))
                 code = QStringLiteral("EG");
-            h.setText(QStringLiteral("Text1(1)"),
+            h.setText(ctl::ExpeditionBox,
                       s.Holdcfg.at(CfgProjectName) + QLatin1Char(' ') + s.CruiseId + code);
-            h.setText(QStringLiteral("Text1(2)"), s.Holdcfg.at(CfgShipName));
+            h.setText(ctl::VesselBox, s.Holdcfg.at(CfgShipName));
         }
-        h.setText(QStringLiteral("Text1(6)"), withoutBlanks(s.LogData.at(0, LogHdrLatitude)));
-        h.setText(QStringLiteral("Text1(7)"), withoutBlanks(s.LogData.at(0, LogHdrLongitude)));
+        h.setText(ctl::LatBox, withoutBlanks(s.LogData.at(0, LogHdrLatitude)));
+        h.setText(ctl::LonBox, withoutBlanks(s.LogData.at(0, LogHdrLongitude)));
     } else {
-        h.setText(QStringLiteral("Text1(4)"), s.StaInfo.at(7));
-        h.setText(QStringLiteral("Text1(5)"), s.StaInfo.at(8));
-        h.setText(QStringLiteral("Text1(6)"), s.StaInfo.at(9));
-        h.setText(QStringLiteral("Text1(7)"), s.StaInfo.at(10));
-        h.setText(QStringLiteral("Combo1(0)"), s.StaInfo.at(3));
-        h.setText(QStringLiteral("Combo1(1)"), s.StaInfo.at(4));
-        h.setText(QStringLiteral("Text1(9)"), s.StaInfo.at(2));
+        h.setText(ctl::DateBox, s.StaInfo.at(7));
+        h.setText(ctl::TimeBox, s.StaInfo.at(8));
+        h.setText(ctl::LatBox, s.StaInfo.at(9));
+        h.setText(ctl::LonBox, s.StaInfo.at(10));
+        h.setText(ctl::LineCombo, s.StaInfo.at(3));
+        h.setText(ctl::StaCombo, s.StaInfo.at(4));
+        h.setText(ctl::EventNumBox, s.StaInfo.at(2));
     }
     s.LogBuiltAtStart = true;
 }

@@ -124,14 +124,14 @@ void TestMenuCommands::backupLogShowsItsStation()
     QCOMPARE(s.ProcNum, 45);
     QCOMPARE(s.LoadMode, QStringLiteral("LOG"));
     QVERIFY(s.BaseLogLoaded);
-    QCOMPARE(s.header().text(QStringLiteral("Text1(0)")), QStringLiteral("045"));
+    QCOMPARE(s.header().text(ctl::ProcNumBox), QStringLiteral("045"));
     QCOMPARE(s.Cast3, QStringLiteral("045"));
-    QCOMPARE(s.header().text(QStringLiteral("Command1(1)")), QStringLiteral("NEXT"));
-    QVERIFY(s.header().isEnabled(QStringLiteral("Command1(2)")));
+    QCOMPARE(s.header().text(ctl::NextButton), QStringLiteral("NEXT"));
+    QVERIFY(s.header().isEnabled(ctl::SaveButton));
     QCOMPARE(s.grid().text(1, 2), QStringLiteral("500.4"));
-    QVERIFY(s.header().text(QStringLiteral("Caption")).startsWith(QStringLiteral("VelaMOR ")));
-    QVERIFY(s.header().text(QStringLiteral("Caption")).endsWith(QStringLiteral(" Sample Log")));
-    QVERIFY(s.frmNIVO.controls.text(QStringLiteral("Caption")).endsWith(QStringLiteral(" NIVO Sample Log")));
+    QVERIFY(s.header().text(ctl::Caption).startsWith(QStringLiteral("VelaMOR ")));
+    QVERIFY(s.header().text(ctl::Caption).endsWith(QStringLiteral(" Sample Log")));
+    QVERIFY(s.frmNIVO.controls.text(ctl::Caption).endsWith(QStringLiteral(" NIVO Sample Log")));
 }
 
 // The issue of a backup log loaded over a station that was just saved: nothing of that station
@@ -157,7 +157,7 @@ void TestMenuCommands::backupLogReplacesASavedStation()
     w.t.prompts.answerFile(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"));
     w.window->menuAction(QStringLiteral("mnuLoadBackup"))->trigger();
     QVERIFY(w.t.prompts.asked().isEmpty());  // saved already: nothing to ask
-    QCOMPARE(s.header().text(QStringLiteral("Text1(0)")), QStringLiteral("045"));
+    QCOMPARE(s.header().text(ctl::ProcNumBox), QStringLiteral("045"));
     QCOMPARE(s.Cast3, QStringLiteral("045"));
     QCOMPARE(s.grid().text(3, ColFlask), QString());
     QCOMPARE(s.grid().text(3, ColO2T), QString());
@@ -203,15 +203,15 @@ void TestMenuCommands::backupLogKeepsTheStation()
     StationWindow w;
     Session& s = w.s();
     s.grid().setText(3, ColFlask, QStringLiteral("177"));
-    const QString caption = s.header().text(QStringLiteral("Caption"));
+    const QString caption = s.header().text(ctl::Caption);
     w.t.prompts.answerFile(file);
     for (int a : answers)
         w.t.prompts.answer(Answer(a));
     w.window->menuAction(QStringLiteral("mnuLoadBackup"))->trigger();
     QCOMPARE(w.t.prompts.texts(), asked);
-    QCOMPARE(s.header().text(QStringLiteral("Text1(0)")), QStringLiteral("001"));
+    QCOMPARE(s.header().text(ctl::ProcNumBox), QStringLiteral("001"));
     QCOMPARE(s.Cast3, QStringLiteral("001"));
-    QCOMPARE(s.header().text(QStringLiteral("Caption")), caption);
+    QCOMPARE(s.header().text(ctl::Caption), caption);
     QCOMPARE(s.grid().text(3, ColFlask), QStringLiteral("177"));
     QCOMPARE(s.grid().text(1, ColDepth), QStringLiteral("500.4"));
     QVERIFY(!s.LogSaved);
@@ -222,11 +222,11 @@ void TestMenuCommands::backupLogDialogCancelledDoesNothing()
     TempDrives d;
     writeSmallCruise(d);
     StationWindow w;
-    const QString proc = w.s().header().text(QStringLiteral("Text1(0)"));
+    const QString proc = w.s().header().text(ctl::ProcNumBox);
     const QString mode = w.s().LoadMode;
     w.t.prompts.answerFile(std::nullopt);
     mnuLoadBackup_Click(w.s());
-    QCOMPARE(w.s().header().text(QStringLiteral("Text1(0)")), proc);
+    QCOMPARE(w.s().header().text(ctl::ProcNumBox), proc);
     QCOMPARE(w.s().LoadMode, mode);
     QVERIFY(w.t.prompts.asked().isEmpty());
 }
@@ -278,7 +278,7 @@ void TestMenuCommands::topLevelCommandsShowTheirForms()
 
     w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
     QVERIFY(s.frmEditCfg.visible);
-    QCOMPARE(s.frmEditCfg.controls.text(QStringLiteral("Text1(2)")), QStringLiteral("2611"));
+    QCOMPARE(s.frmEditCfg.controls.text(indexed(ctl::editCfg::LineBoxes, 2)), QStringLiteral("2611"));
 }
 
 void TestMenuCommands::aboutOpensTheAboutBox()

@@ -32,7 +32,7 @@ struct DemoStation {
         t.prompts.clear();
     }
     Session& s() { return t.s; }
-    QString proc() { return t.s.header().text("Text1(0)"); }
+    QString proc() { return t.s.header().text(ctl::ProcNumBox); }
     TempDrives d;
     TestSession t;
 };
@@ -78,8 +78,8 @@ void TestNavigation::nextSavesThenMovesOn()
     QCOMPARE(st.s().Cast3, QStringLiteral("002"));
     QCOMPARE(st.s().grid().text(1, 0), QString());
     QVERIFY(st.s().CreateLogMode);
-    QCOMPARE(st.s().header().text("Command1(1)"), QStringLiteral("NEXT"));
-    QVERIFY(st.s().header().isEnabled("Command1(0)"));
+    QCOMPARE(st.s().header().text(ctl::NextButton), QStringLiteral("NEXT"));
+    QVERIFY(st.s().header().isEnabled(ctl::BackButton));
 }
 
 void TestNavigation::nextStaysWhenTheSaveIsCancelled()
@@ -112,7 +112,7 @@ void TestNavigation::backAsksThenLoadsSavedLog()
     QCOMPARE(st.s().Cast3, QStringLiteral("001"));
     QCOMPARE(st.s().grid().text(1, 0), QStringLiteral("01"));
     QVERIFY(st.s().LogSaved);
-    QVERIFY(!st.s().header().isEnabled("Command1(0)"));
+    QVERIFY(!st.s().header().isEnabled(ctl::BackButton));
 }
 
 void TestNavigation::backAtStationOneLoadsNothing()
@@ -123,7 +123,7 @@ void TestNavigation::backAtStationOneLoadsNothing()
     QVERIFY(st.t.prompts.asked().isEmpty());
     QCOMPARE(st.proc(), QStringLiteral("001"));
     QCOMPARE(st.s().grid().text(1, 0), QStringLiteral("01"));
-    QVERIFY(!st.s().header().isEnabled("Command1(0)"));
+    QVERIFY(!st.s().header().isEnabled(ctl::BackButton));
 }
 
 void TestNavigation::typedProcNumber_data()
@@ -153,7 +153,7 @@ void TestNavigation::typedProcNumber()
     DemoStation st;
     for (int a : answers)
         st.t.prompts.answer(Answer(a));
-    st.s().header().setTextFromUser("Text1(0)", typed);
+    st.s().header().setTextFromUser(ctl::ProcNumBox, typed);
     Text1_Enter(st.s(), 0);
     QStringList asked = st.t.prompts.texts();
     QCOMPARE(asked.mid(0, questions.size()), questions);
@@ -188,12 +188,12 @@ void TestNavigation::loadBuildsTheNextStationsBaseLog()
     DemoStation st(false);
     QVERIFY(st.s().CreateLogMode);  // start-up gave up on station 001's base log
     st.s().CreateLogMode = false;
-    st.s().header().setText("Text1(0)", "0");
+    st.s().header().setText(ctl::ProcNumBox, "0");
     st.s().ProcNum = 0;
     st.s().Cast3 = "000";
     st.t.prompts.answer(Answer::Cancel);
     Command1_Click(st.s(), 1);  // NEXT: station 001 has no log at all
-    QCOMPARE(st.s().header().text("Command1(1)"), QStringLiteral("LOAD"));
+    QCOMPARE(st.s().header().text(ctl::NextButton), QStringLiteral("LOAD"));
 
     Command1_Click(st.s(), 1);  // LOAD: the import builds station 002's base log
     QCOMPARE(st.proc(), QStringLiteral("002"));
@@ -207,7 +207,7 @@ void TestNavigation::prodoMarksTwiceGiveFreshNumbers()
     st.s().ProcNum = 2;  // the demo's productivity file is station 002's
     SampleLog& g = st.s().grid();
     g.setText(24, 17, "deep");
-    st.s().header().setText("Combo1(2)", "PRODO");
+    st.s().header().setText(ctl::CastTypeCombo, "PRODO");
     Combo1_Click(st.s(), 2);
     g.setText(22, 11, "");
     Combo1_Click(st.s(), 2);
@@ -216,7 +216,7 @@ void TestNavigation::prodoMarksTwiceGiveFreshNumbers()
     QCOMPARE(g.colour(24, 11), colour::Prodo);
     QCOMPARE(g.text(24, 17), QStringLiteral("deep;Prodo;"));
     QCOMPARE(g.text(22, 17), QStringLiteral("Prodo;"));
-    QCOMPARE(st.s().frmNIVO.controls.text("Combo1(2)"), QStringLiteral("PRODO"));
+    QCOMPARE(st.s().frmNIVO.controls.text(ctl::CastTypeCombo), QStringLiteral("PRODO"));
 }
 
 void TestNavigation::lineReadsItsStationList_data()
@@ -236,10 +236,10 @@ void TestNavigation::lineReadsItsStationList()
     d.writeLines("C:\\SKEV\\..\\Line800.txt", {"99.9"});
     TestSession t;
     QVERIFY(FormLoad(t.s));
-    t.s.header().setItems("Combo1(1)", {});
-    t.s.header().setText("Combo1(0)", line);
+    t.s.header().setItems(ctl::StaCombo, {});
+    t.s.header().setText(ctl::LineCombo, line);
     Combo1_Click(t.s, 0);
-    QTEST(t.s.header().text("Combo1(1)"), "firstStation");
+    QTEST(t.s.header().text(ctl::StaCombo), "firstStation");
 }
 
 void TestNavigation::nutRackMovesTheCursor()

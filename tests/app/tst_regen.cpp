@@ -50,7 +50,7 @@ struct SavedDemo {
             if (station > 1) {
                 s().LogSaved = false;  // as LOAD leaves it
                 s().CreateLogMode = false;
-                s().header().setText(QStringLiteral("Text1(0)"), cast3(station));
+                s().header().setText(ctl::ProcNumBox, cast3(station));
                 s().ProcNum = station;
                 s().Cast3 = cast3(station);
                 ClearGrids(s());
@@ -185,11 +185,11 @@ void TestRegen::windowStaysPaintedAndTakesNoInput()
     QStringList progress;
     demo.s().wait = [&](int) {
         progress << (bar->isVisible() ? bar->text() : QStringLiteral("hidden"));
-        const QString onScreen = demo.s().header().text(QStringLiteral("Text1(0)"));
+        const QString onScreen = demo.s().header().text(ctl::ProcNumBox);
         const QString status = demo.s().status();
         QTest::mouseClick(next, Qt::LeftButton);
         QTest::keyClick(w.gridView(), Qt::Key_F2);
-        QCOMPARE(demo.s().header().text(QStringLiteral("Text1(0)")), onScreen);
+        QCOMPARE(demo.s().header().text(ctl::ProcNumBox), onScreen);
         QCOMPARE(demo.s().status(), status);
         waitInEventLoop(20);
     };

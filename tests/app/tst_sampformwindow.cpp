@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void headerBoxesAreLabelledAndNamed();
     void menusAsDesigned_data();
     void menusAsDesigned();
+    void everyBoxButtonAndItemIsDeclared();
     void showsTheStartedStation();
     void menuCheckMarksStayWithTheProgram();
     void closeAsksAsExitDoes_data();
@@ -68,6 +71,34 @@ void TestSampFormWindow::headerBoxesAreLabelledAndNamed()
         if (l->buddy() == box && l->text() == label)
             hasBuddy = true;
     QVERIFY(hasBuddy);
+}
+
+void TestSampFormWindow::everyBoxButtonAndItemIsDeclared()
+{
+    TestSession t;
+    SampFormWindow w(t.s);
+    QStringList named;
+    // The dialogs are children of the main window too, but windows of their own.
+    const auto onMainWindow = [&w](QObject* o) {
+        auto* widget = qobject_cast<QWidget*>(o);
+        return widget && widget->window() == &w;
+    };
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractButton*>(c))
+            && onMainWindow(c))
+            named << c->objectName();
+    for (QAction* top : w.menuBar()->actions()) {
+        named << top->objectName();
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                named << item->objectName();
+    }
+    QVERIFY(named.contains(ctl::ProcNumBox));
+    QVERIFY(named.contains(ctl::SaveAllItem));
+    for (const QString& name : std::as_const(named))
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            QVERIFY2(t.s.header().isDeclared(name), qPrintable(name));
+    QVERIFY(!t.s.header().isDeclared(QStringLiteral("Text1(8)")));
 }
 
 void TestSampFormWindow::menusAsDesigned_data()
@@ -145,7 +176,7 @@ void TestSampFormWindow::showsTheStartedStation()
     auto* lat = w.findChild<QLineEdit*>("Text1(6)");
     lat->setFocus();
     QTest::keyClicks(lat, "33.5");
-    QCOMPARE(t.s.header().text("Text1(6)"), QStringLiteral("33.5"));
+    QCOMPARE(t.s.header().text(ctl::LatBox), QStringLiteral("33.5"));
 }
 
 void TestSampFormWindow::menuCheckMarksStayWithTheProgram()
@@ -161,7 +192,7 @@ void TestSampFormWindow::menuCheckMarksStayWithTheProgram()
     QAction* highlights = w.menuAction("mnuHighlights");
     highlights->trigger();
     QVERIFY(!highlights->isChecked());
-    QVERIFY(!t.s.header().isChecked("mnuHighlights"));
+    QVERIFY(!t.s.header().isChecked(ctl::HighlightsItem));
     QCOMPARE(t.s.grid().colour(2, 0), 0xFFFFFFu);
     highlights->trigger();
     QVERIFY(highlights->isChecked());

@@ -94,21 +94,21 @@ void TestStartup::setsUpHeaderGridAndLists()
     QVERIFY(messagesBesideBaseLog(t.prompts).isEmpty());
     QCOMPARE(t.s.status(5), QStringLiteral("v12.05.01"));
     QCOMPARE(t.s.status(2), QStringLiteral("F1 for Help  F2 to Save  F3 Recover "));
-    QCOMPARE(h.text("Text1(0)"), QStringLiteral("007"));
-    QCOMPARE(h.text("Text1(1)"), QStringLiteral("VelaMOR 2611"));
-    QCOMPARE(h.text("Text1(2)"), QStringLiteral("RV Alder Crest"));
-    QCOMPARE(h.text("Text1(3)"), QStringLiteral("1"));
-    QVERIFY(h.isEnabled("Command1(0)"));
-    QCOMPARE(h.items("Combo1(0)"), (QStringList{"80.0", "90.0"}));
-    QCOMPARE(h.text("Combo1(1)"), QStringLiteral("51.0"));  // Line800.txt
-    QCOMPARE(h.items("Combo1(3)"), (QStringList{"1", "2", "3"}));
-    QCOMPARE(h.text("Combo1(4)"), QStringLiteral("1A"));
-    QCOMPARE(h.text("Combo1(6)"), QStringLiteral("Red"));
+    QCOMPARE(h.text(ctl::ProcNumBox), QStringLiteral("007"));
+    QCOMPARE(h.text(ctl::ExpeditionBox), QStringLiteral("VelaMOR 2611"));
+    QCOMPARE(h.text(ctl::VesselBox), QStringLiteral("RV Alder Crest"));
+    QCOMPARE(h.text(ctl::LegBox), QStringLiteral("1"));
+    QVERIFY(h.isEnabled(ctl::BackButton));
+    QCOMPARE(h.items(ctl::LineCombo), (QStringList{"80.0", "90.0"}));
+    QCOMPARE(h.text(ctl::StaCombo), QStringLiteral("51.0"));  // Line800.txt
+    QCOMPARE(h.items(ctl::TypeCombo), (QStringList{"1", "2", "3"}));
+    QCOMPARE(h.text(ctl::O2CaseCombo), QStringLiteral("1A"));
+    QCOMPARE(h.text(ctl::NutRackCombo), QStringLiteral("Red"));
     QCOMPARE(t.s.grid().text(0, 0), QStringLiteral("Nis"));
     QCOMPARE(t.s.grid().text(0, 17), QStringLiteral("BtlComments"));
     QCOMPARE(t.s.grid().text(25, 1), QStringLiteral("Init."));
     QCOMPARE(t.s.grid().colWidth(17), 2400);
-    QCOMPARE(h.text("Caption"), QStringLiteral("VelaMOR 2611: Sta 80.0  51.0 Sample Log"));
+    QCOMPARE(h.text(ctl::Caption), QStringLiteral("VelaMOR 2611: Sta 80.0  51.0 Sample Log"));
     QCOMPARE(t.s.grid().row(), 1);
     QCOMPARE(t.s.grid().col(), 6);
     QCOMPARE(t.s.AtDepthFile, QStringLiteral("Q:\\2611\\events\\2611CTDATDEPTH.csv"));
@@ -137,9 +137,9 @@ void TestStartup::stationZeroLoadsNothing()
     TestSession t;
     SetSampFormDesign(t.s);
     QVERIFY(FormLoad(t.s));
-    QTEST(t.s.header().text("Text1(0)"), "procBox");
+    QTEST(t.s.header().text(ctl::ProcNumBox), "procBox");
     QTEST(t.s.PrevCast3, "prev");
-    QVERIFY(!t.s.header().isEnabled("Command1(0)"));
+    QVERIFY(!t.s.header().isEnabled(ctl::BackButton));
     QCOMPARE(t.s.grid().text(1, 2), QString());
 }
 
@@ -156,7 +156,7 @@ void TestStartup::missingListsAreReportedAndStartUpGoesOn()
                           "Can't find C:\\SKEV\\SaltCases.txt, fix/find and rerun..."}));
     QCOMPARE(t.s.grid().text(0, 0), QString());
     QCOMPARE(t.s.grid().text(25, 1), QStringLiteral("Init."));
-    QVERIFY(t.s.header().items("Combo1(5)").isEmpty());
+    QVERIFY(t.s.header().items(ctl::SaltCaseCombo).isEmpty());
 }
 
 void TestStartup::overlongFilesKeepWhatFits()
@@ -175,8 +175,8 @@ void TestStartup::overlongFilesKeepWhatFits()
     QCOMPARE(t.s.grid().text(0, 17), QStringLiteral("T17"));
     QCOMPARE(t.s.ColTitles[20], QStringLiteral("T20"));
     const FormControls& f = t.s.frmInitials.controls;
-    QCOMPARE(f.text("Check1(32)"), QStringLiteral("I32"));
-    QCOMPARE(f.text("Check1(33)"), QString());
+    QCOMPARE(f.text(indexed(ctl::initials::DrawerChecks, 32)), QStringLiteral("I32"));
+    QCOMPARE(f.text(indexed(ctl::initials::DrawerChecks, 33)), QString());
 }
 
 void TestStartup::listNamesThatReachAnotherFolderAreRefused()
@@ -199,11 +199,11 @@ void TestStartup::initialsCaptionsAndHiddenBoxes()
     TestSession t;
     QVERIFY(FormLoad(t.s));
     const FormControls& f = t.s.frmInitials.controls;
-    QCOMPARE(f.text("Check1(0)"), QStringLiteral("W1"));
-    QCOMPARE(f.text("Check1(1)"), QStringLiteral("W2"));
-    QVERIFY(f.isVisible("Check1(1)"));
-    QVERIFY(!f.isVisible("Check1(2)"));
-    QVERIFY(!f.isVisible("Check1(33)"));
+    QCOMPARE(f.text(indexed(ctl::initials::DrawerChecks, 0)), QStringLiteral("W1"));
+    QCOMPARE(f.text(indexed(ctl::initials::DrawerChecks, 1)), QStringLiteral("W2"));
+    QVERIFY(f.isVisible(indexed(ctl::initials::DrawerChecks, 1)));
+    QVERIFY(!f.isVisible(indexed(ctl::initials::DrawerChecks, 2)));
+    QVERIFY(!f.isVisible(indexed(ctl::initials::DrawerChecks, 33)));
 }
 
 void TestStartup::rowHighlightsToggleTwice()
@@ -219,11 +219,11 @@ void TestStartup::rowHighlightsToggleTwice()
     g.setColour(3, 5, 0x123456);
     g.setCurrent(7, 12);
     mnuHighlights_Click(t.s);
-    QVERIFY(!t.s.header().isChecked("mnuHighlights"));
+    QVERIFY(!t.s.header().isChecked(ctl::HighlightsItem));
     QCOMPARE(g.colour(2, 0), colour::Plain);
     QCOMPARE(g.colour(4, 9), colour::ChlFilled);
     mnuHighlights_Click(t.s);
-    QVERIFY(t.s.header().isChecked("mnuHighlights"));
+    QVERIFY(t.s.header().isChecked(ctl::HighlightsItem));
     QCOMPARE(g.colour(2, 0), colour::EvenRow);
     QCOMPARE(g.colour(4, 9), colour::ChlFilled);
     QCOMPARE(g.colour(3, 5), 0x123456u);
@@ -238,7 +238,7 @@ void TestStartup::twelveBottleCheckFollowsConfig()
     TestSession t;
     QVERIFY(FormLoad(t.s));
     FormLoadShown(t.s);
-    QVERIFY(t.s.header().isChecked("mnuBtl12"));
+    QVERIFY(t.s.header().isChecked(ctl::Btl12Item));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -118,7 +118,7 @@ void TestStationChanges::failedLoadKeepsTheStation()
     const QByteArray spoilt = st.d.read(unreadable);
     const QStringList before = st.gridTexts();
     const bool savedBefore = st.s().LogSaved;
-    const QString captionBefore = st.s().header().text(QStringLiteral("Caption"));
+    const QString captionBefore = st.s().header().text(ctl::Caption);
     st.prompts().clear();
 
     st.answer(answers);
@@ -138,7 +138,7 @@ void TestStationChanges::failedLoadKeepsTheStation()
     QCOMPARE(st.s().Cast3, stationAfter);
     QCOMPARE(st.s().ProcNum, stationAfter.toInt());
     QCOMPARE(st.gridTexts(), before);
-    QCOMPARE(st.s().header().text(QStringLiteral("Caption")), captionBefore);
+    QCOMPARE(st.s().header().text(ctl::Caption), captionBefore);
     QCOMPARE(st.s().LogSaved, savedBefore);
 
     // F2 saves the station on screen under its own number, and never over the spoilt log.

@@ -87,11 +87,11 @@ struct Cast : TestSession {
         drives.writeLines(kBottles, captions);
         if (s.frmBottleOpt.loaded) {  // read once a run: put the captions in as the file would
             for (int i = 0; i < captions.size(); ++i)
-                s.frmBottleOpt.controls.setText(indexed(QStringLiteral("Option1"), i), captions[i]);
+                s.frmBottleOpt.controls.setText(indexed(ctl::bottleOpt::SchemeOptions, i), captions[i]);
             s.BottleSchemeCount = int(captions.size());
         }
         frmBottleOpt_Load(s);
-        s.frmBottleOpt.controls.selectOption(QStringLiteral("Option1"), button, kBottleSchemes);
+        s.frmBottleOpt.controls.selectOption(ctl::bottleOpt::SchemeOptions, button, kBottleSchemes);
         g().setCurrent(row, ColNiskin);
         s.frmBottleOpt.showFor(row, ColNiskin);
         frmBottleOpt_OK(s);
@@ -217,7 +217,7 @@ void TestBottleOpt::comment()
     c.ok(captions, button, 6);
     QCOMPARE(c.g().text(6, ColBtlComments), after);
     QVERIFY(!c.s.frmBottleOpt.visible);
-    QVERIFY(!c.s.frmBottleOpt.controls.isVisible("Form"));
+    QVERIFY(!c.s.frmBottleOpt.controls.isVisible(ctl::FormShown));
 }
 
 void TestBottleOpt::noSamplesAndChlMaxRows_data()
@@ -305,12 +305,12 @@ void TestBottleOpt::loadStepFromFile()
     frmBottleOpt_Load(t.s);
     const FormControls& f = t.s.frmBottleOpt.controls;
     QCOMPARE(t.s.BottleSchemeCount, 3);
-    QCOMPARE(f.text("Option1(1)"), "SALT ONLY ");
+    QCOMPARE(f.text(indexed(ctl::bottleOpt::SchemeOptions, 1)), "SALT ONLY ");
     for (int i = 0; i < kBottleSchemes; ++i)
-        QCOMPARE(f.isVisible(indexed("Option1", i)), i < 3 || i == 13);
-    QCOMPARE(f.text("Option1(13)"), "QUESTIONABLE -T OFF/ALL SAMPLES");
-    QVERIFY(f.isChecked("Option1(0)"));
-    QCOMPARE(f.text("Caption"), "Select Bottle Sampling Scheme");
+        QCOMPARE(f.isVisible(indexed(ctl::bottleOpt::SchemeOptions, i)), i < 3 || i == 13);
+    QCOMPARE(f.text(indexed(ctl::bottleOpt::SchemeOptions, 13)), "QUESTIONABLE -T OFF/ALL SAMPLES");
+    QVERIFY(f.isChecked(indexed(ctl::bottleOpt::SchemeOptions, 0)));
+    QCOMPARE(f.text(ctl::Caption), "Select Bottle Sampling Scheme");
 
     // Read once: a changed file is not read again.
     d.writeLines(kBottles, {"SKIP    -NO SAMPLES"});
@@ -323,7 +323,7 @@ void TestBottleOpt::loadStepFromFile()
     d.writeLines(kBottles, designCaptions() + QStringList{"EXTRA ONE +ALL SAMPLES"});
     frmBottleOpt_Load(many.s);
     QCOMPARE(many.s.BottleSchemeCount, 14);
-    QCOMPARE(many.s.frmBottleOpt.controls.text("Option1(13)"), "QUESTIONABLE -T OFF/ALL SAMPLES");
+    QCOMPARE(many.s.frmBottleOpt.controls.text(indexed(ctl::bottleOpt::SchemeOptions, 13)), "QUESTIONABLE -T OFF/ALL SAMPLES");
 }
 
 void TestBottleOpt::okWithoutFileOrOffTheBottlesChangesNothing()
@@ -446,14 +446,14 @@ void TestBottleOpt::eraseTwiceCountsAfresh()
 void TestBottleOpt::sccoosWritesNoPhyto()
 {
     Cast erase(depths(12, 9));
-    erase.s.header().setText("Combo1(2)", "sccoos");
+    erase.s.header().setText(ctl::CastTypeCombo, "sccoos");
     erase.g().setText(9, ColPhyto, "9");
     erase.prompts.answer(Answer::Yes);
     erase.ok("ERASE BOTTLE -MOVE OTHERS UP", 5);
     QCOMPARE(erase.column(ColPhyto, 8, 9), QStringList({"c10r8", ""}));
 
     Cast insert(depths(10, 6));
-    insert.s.header().setText("Combo1(2)", "SCCOOS");
+    insert.s.header().setText(ctl::CastTypeCombo, "SCCOOS");
     insert.prompts.answer(Answer::Yes);
     insert.ok("INSERT BOTTLE -MOVE OTHERS DOWN", 3);
     // The 10 m bottle moved to row 7: the rows above lose their Phyto, row 7 gets none.
@@ -471,7 +471,7 @@ void TestBottleOpt::insertMovesBottlesDown()
 {
     Cast c(depths(10));
     const Snapshot o = snapshot(depths(10));
-    c.s.header().setText("Combo1(4)", "1A");
+    c.s.header().setText(ctl::O2CaseCombo, "1A");
     c.drives.writeLines("C:\\SKEV\\O2Case01.txt", {"101", "", "102", "103"});
     c.s.FlaskList.set(4, "keep");
     c.prompts.answer(Answer::Yes);
@@ -540,7 +540,7 @@ void TestBottleOpt::loadCaseFlasks()
     d.writeLines("C:\\SKEV\\O2Case01.txt", {"F1"});
     d.writeLines("C:\\SKEV\\O2Case06.txt", {"F6"});
     t.s.FlaskList.set(1, "old");
-    t.s.header().setText("Combo1(4)", caseText);
+    t.s.header().setText(ctl::O2CaseCombo, caseText);
     LoadCaseFlasks(t.s);
     QCOMPARE(t.s.FlaskList[1], first);
 }
@@ -563,7 +563,7 @@ void TestBottleOpt::widgetOpensFromStoreAndAppliesToGrid()
     auto* mistrip = dialog->findChild<QAbstractButton*>("Option1(5)");
     QCOMPARE(mistrip->text(), "MISTRIP -NO SAMPLES");
     clickBox(mistrip);
-    QVERIFY(w.s().frmBottleOpt.controls.isChecked("Option1(5)"));
+    QVERIFY(w.s().frmBottleOpt.controls.isChecked(indexed(ctl::bottleOpt::SchemeOptions, 5)));
     QTest::mouseClick(dialog->findChild<QAbstractButton*>("Command1(0)"), Qt::LeftButton);
     QCOMPARE(g.colour(3, ColBtlComments), colour::Mistrip);
     QVERIFY(g.text(3, ColBtlComments).endsWith("MISTRIP"));

@@ -30,9 +30,9 @@ struct Grid : TestSession {
         FormControls& f = s.frmInitials.controls;
         const QStringList names = {"AB", "CD", "EF", "GH", "IJ", "KL"};
         for (int i = 0; i < 34; ++i)
-            f.setText(indexed("Check1", i), i < names.size() ? names[i] : QStringLiteral("Z%1").arg(i));
+            f.setText(indexed(ctl::initials::DrawerChecks, i), i < names.size() ? names[i] : QStringLiteral("Z%1").arg(i));
     }
-    void check(int box) { s.frmInitials.controls.setCheckedFromUser(indexed("Check1", box), true); }
+    void check(int box) { s.frmInitials.controls.setCheckedFromUser(indexed(ctl::initials::DrawerChecks, box), true); }
 };
 
 }  // namespace
@@ -69,13 +69,13 @@ void TestCellDialogs::commentOk()
     Grid g;
     g.s.grid().setCurrent(7, ColBtlComments);
     g.s.grid().setText(7, ColBtlComments, "old");
-    g.s.frmComments.controls.setTextFromUser("Text1", typed);
+    g.s.frmComments.controls.setTextFromUser(ctl::comments::CommentBox, typed);
     g.s.frmComments.showFor(7, ColBtlComments);
     g.s.LogSaved = true;
     frmComments_OK(g.s);
     QCOMPARE(g.s.grid().text(7, ColBtlComments), stored);
     QVERIFY(!g.s.frmComments.visible);
-    QVERIFY(!g.s.frmComments.controls.isVisible("Form"));
+    QVERIFY(!g.s.frmComments.controls.isVisible(ctl::FormShown));
     QVERIFY(!g.s.LogSaved);
 }
 
@@ -84,7 +84,7 @@ void TestCellDialogs::commentCancelAndOffTheBottles()
     Grid g;
     g.s.grid().setCurrent(7, ColBtlComments);
     g.s.grid().setText(7, ColBtlComments, "old");
-    g.s.frmComments.controls.setText("Text1", "new");
+    g.s.frmComments.controls.setText(ctl::comments::CommentBox, "new");
     g.s.frmComments.showFor(7, ColBtlComments);
     frmComments_Cancel(g.s);
     QCOMPARE(g.s.grid().text(7, ColBtlComments), "old");
@@ -133,7 +133,7 @@ void TestCellDialogs::initialsOk()
     QCOMPARE(g.s.grid().text(kInitialsRow, ColSalt), cell);
     QCOMPARE(g.s.grid().toolTip(), cell);
     for (int i = 0; i < 20; ++i)
-        QVERIFY(!g.s.frmInitials.controls.isChecked(indexed("Check1", i)));
+        QVERIFY(!g.s.frmInitials.controls.isChecked(indexed(ctl::initials::DrawerChecks, i)));
     QVERIFY(!g.s.frmInitials.visible);
 }
 
@@ -146,7 +146,7 @@ void TestCellDialogs::initialsCancelKeepsChecks()
     g.s.frmInitials.showFor(kInitialsRow, ColO2T);
     frmInitials_Cancel(g.s);
     QCOMPARE(g.s.grid().text(kInitialsRow, ColO2T), QString());
-    QVERIFY(g.s.frmInitials.controls.isChecked("Check1(3)"));
+    QVERIFY(g.s.frmInitials.controls.isChecked(indexed(ctl::initials::DrawerChecks, 3)));
     QVERIFY(!g.s.frmInitials.visible);
 }
 
@@ -160,7 +160,7 @@ void TestCellDialogs::initialsOnlyIntoTheInitialsRow()
     g.s.frmInitials.showFor(3, ColSalt);
     frmInitials_OK(g.s);
     QCOMPARE(g.s.grid().text(3, ColSalt), "12");
-    QVERIFY(g.s.frmInitials.controls.isChecked("Check1(0)"));
+    QVERIFY(g.s.frmInitials.controls.isChecked(indexed(ctl::initials::DrawerChecks, 0)));
     QVERIFY(g.s.frmInitials.visible);
 
     // Opened for an initials cell, OK writes there even with the cursor on a bottle since.
@@ -181,7 +181,7 @@ void TestCellDialogs::commentWidget()
     QVERIFY(!dialog->isVisible());
     SampleLog& g = w.s().grid();
     g.setCurrent(2, ColBtlComments);
-    w.s().frmComments.controls.setText("Text1", "PRODO;");
+    w.s().frmComments.controls.setText(ctl::comments::CommentBox, "PRODO;");
     w.s().frmComments.showFor(2, ColBtlComments);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -237,9 +237,9 @@ void TestCellDialogs::firstFlaskWidget()
     // Opened as the flask assignment opens it: captions, the flag, then the caption.
     FormControls& f = s.frmChangeCols.controls;
     for (int i = 0; i < 24; ++i)
-        f.setText(indexed("Option1", i), s.FlaskList[i + 1]);
+        f.setText(indexed(ctl::changeCols::FlaskOptions, i), s.FlaskList[i + 1]);
     s.frmChangeCols.visible = true;
-    f.setText("Caption", "Select first flask");
+    f.setText(ctl::Caption, "Select first flask");
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), "Select first flask");
     auto* second = dialog->findChild<QAbstractButton*>("Option1(1)");

@@ -75,11 +75,11 @@ void TestDicPhDialog::loadOffersTheNextBottle()
     QFETCH(QString, shown);
     QFETCH(QString, offered);
     Dic d(last);
-    QCOMPARE(d.f().text("Text1(0)"), shown);
-    QCOMPARE(d.f().text("Text1(1)"), "1");
-    QCOMPARE(d.f().text("Text1(2)"), offered);
-    QCOMPARE(d.f().text("Caption"), "Add DIC or pH Sample(s) to Sample Log");
-    QVERIFY(d.f().isChecked("optDICpH(0)"));
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 0)), shown);
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 1)), "1");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 2)), offered);
+    QCOMPARE(d.f().text(ctl::Caption), "Add DIC or pH Sample(s) to Sample Log");
+    QVERIFY(d.f().isChecked(ctl::dicPh::DicOption));
 }
 
 void TestDicPhDialog::ok_data()
@@ -110,8 +110,8 @@ void TestDicPhDialog::ok()
     d.s.Holdcfg.set(19, "57");
     d.s.grid().setText(4, ColDicPh, "old");
     d.s.grid().setText(4, ColBtlComments, commentBefore);
-    d.f().selectOption("optDICpH", ph ? 1 : 0, 2);
-    d.type("Text1(1)", samples);
+    d.f().selectOption(ctl::dicPh::KindOptions, ph ? 1 : 0, 2);
+    d.type(indexed(ctl::dicPh::Boxes, 1), samples);
     QCOMPARE(d.prompts.texts(),
              samples == "3" ? QStringList{"Only 2 or less check samples per station are allowed right now..."}
                             : QStringList());
@@ -124,31 +124,31 @@ void TestDicPhDialog::ok()
     QCOMPARE(d.s.grid().row(), 4);
     QCOMPARE(d.s.grid().col(), int(ColBtlComments));
     QVERIFY(!d.s.frmAddDICpH.visible);
-    QVERIFY(!d.f().isVisible("Form"));
+    QVERIFY(!d.f().isVisible(ctl::FormShown));
     QVERIFY(!d.s.LogSaved);
 }
 
 void TestDicPhDialog::changedBoxesRecompute()
 {
     Dic d;
-    d.type("Text1(0)", "70");
-    QCOMPARE(d.f().text("Text1(2)"), "71");
+    d.type(indexed(ctl::dicPh::Boxes, 0), "70");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 2)), "71");
     // Nothing changed since the click: the bottle number the crew typed stays.
-    d.type("Text1(2)", "90");
-    QCOMPARE(d.f().text("Text1(2)"), "90");
-    d.type("Text1(1)", "2");
-    QCOMPARE(d.f().text("Text1(2)"), "71");
-    QCOMPARE(d.f().text("Text1(3)"), "72");
-    d.type("Text1(1)", "abc");
+    d.type(indexed(ctl::dicPh::Boxes, 2), "90");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 2)), "90");
+    d.type(indexed(ctl::dicPh::Boxes, 1), "2");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 2)), "71");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 3)), "72");
+    d.type(indexed(ctl::dicPh::Boxes, 1), "abc");
     QCOMPARE(d.prompts.texts(),
              QStringList{"Only 2 or less check samples per station are allowed right now..."});
-    QCOMPARE(d.f().text("Text1(3)"), "72");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 3)), "72");
 }
 
 void TestDicPhDialog::badBottleTextIsNotACounter()
 {
     Dic d;
-    d.f().setTextFromUser("Text1(2)", "5,8x");
+    d.f().setTextFromUser(indexed(ctl::dicPh::Boxes, 2), "5,8x");
     frmAddDICpH_OK(d.s);
     QCOMPARE(d.s.grid().text(4, ColDicPh), "5;8x");
     QCOMPARE(d.s.Holdcfg[19], "40");
@@ -157,14 +157,14 @@ void TestDicPhDialog::badBottleTextIsNotACounter()
 void TestDicPhDialog::labelsFollowTheKind()
 {
     Dic d;
-    QCOMPARE(d.f().text("Label1(2)"), "1st DIC Bottle #: ");
+    QCOMPARE(d.f().text(ctl::dicPh::FirstBottleLabel), "1st DIC Bottle #: ");
     frmAddDICpH_OptionClick(d.s, 1);
-    QCOMPARE(d.f().text("Label1(0)"), "Last Bottle # Filled: ");
-    QCOMPARE(d.f().text("Label1(1)"), "Number of Samples: ");
-    QCOMPARE(d.f().text("Label1(2)"), "1st pH Bottle #: ");
-    QCOMPARE(d.f().text("Label1(3)"), "2nd pH Bottle #: ");
+    QCOMPARE(d.f().text(ctl::dicPh::LastBottleLabel), "Last Bottle # Filled: ");
+    QCOMPARE(d.f().text(ctl::dicPh::SampleCountLabel), "Number of Samples: ");
+    QCOMPARE(d.f().text(ctl::dicPh::FirstBottleLabel), "1st pH Bottle #: ");
+    QCOMPARE(d.f().text(ctl::dicPh::SecondBottleLabel), "2nd pH Bottle #: ");
     frmAddDICpH_OptionClick(d.s, 0);
-    QCOMPARE(d.f().text("Label1(3)"), "2nd DIC Bottle #: ");
+    QCOMPARE(d.f().text(ctl::dicPh::SecondBottleLabel), "2nd DIC Bottle #: ");
 }
 
 void TestDicPhDialog::okOffTheBottlesChangesNothing()
@@ -188,10 +188,10 @@ void TestDicPhDialog::offersSkipNumbersTheStationHolds()
     d.s.grid().setText(6, ColDicPh, "59/60");
     d.s.grid().setText(7, ColDicPh, "note");
     frmAddDICpH_Load(d.s);
-    QCOMPARE(d.f().text("Text1(2)"), "61");
-    d.type("Text1(1)", "2");
-    QCOMPARE(d.f().text("Text1(2)"), "61");
-    QCOMPARE(d.f().text("Text1(3)"), "62");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 2)), "61");
+    d.type(indexed(ctl::dicPh::Boxes, 1), "2");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 2)), "61");
+    QCOMPARE(d.f().text(indexed(ctl::dicPh::Boxes, 3)), "62");
 }
 
 void TestDicPhDialog::widgetOpensFromStoreAndAppliesToGrid()

@@ -33,7 +33,7 @@ namespace {
 
 QString box(int k)
 {
-    return indexed(QStringLiteral("Text1"), k);
+    return indexed(ctl::editCfg::LineBoxes, k);
 }
 
 const QString kCfg = QStringLiteral("C:\\SKEV\\SKEV.cfg");
@@ -175,7 +175,7 @@ void TestEditCfg::missingFileShowsDesignTextsAndSaveCreatesIt()
     FormControls& f = t.s.frmEditCfg.controls;
     QCOMPARE(f.text(box(1)), QStringLiteral("VelaMOR"));
     QCOMPARE(f.text(box(23)), QStringLiteral("StationList113.csv"));
-    QCOMPARE(f.text(QStringLiteral("Caption")), QStringLiteral("C:\\SKEV\\SKEV.cfg Current Settings"));
+    QCOMPARE(f.text(ctl::Caption), QStringLiteral("C:\\SKEV\\SKEV.cfg Current Settings"));
     QCOMPARE(f.toolTip(box(2)), QStringLiteral("YYMM without shipcode"));
     f.setText(box(2), QStringLiteral("2611"));
     f.setText(box(3), QStringLiteral("RV Alder Crest"));
@@ -204,11 +204,11 @@ void TestEditCfg::restartLoadsTheNewSettings()
     leg->setText(QStringLiteral("3"));
     emit leg->textEdited(leg->text());  // as typed
     QCOMPARE(s.frmEditCfg.controls.text(box(4)), QStringLiteral("3"));
-    QCOMPARE(s.header().text(QStringLiteral("Text1(3)")), QStringLiteral("1"));
+    QCOMPARE(s.header().text(ctl::LegBox), QStringLiteral("1"));
 
     w.t.prompts.answer(Answer::Yes);
     EditCfg_Command1_Click(s, 0);
-    QCOMPARE(s.header().text(QStringLiteral("Text1(3)")), QStringLiteral("3"));
+    QCOMPARE(s.header().text(ctl::LegBox), QStringLiteral("3"));
     QCOMPARE(s.CruiseLeg, QStringLiteral("3"));
     QVERIFY(!dialog->isVisible());
 }

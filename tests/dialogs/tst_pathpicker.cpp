@@ -31,7 +31,7 @@ struct Picker {
         s.ProcNum = 7;
         s.CreateLogMode = true;
         s.LogSaved = true;
-        s.header().setText("Text1(0)", "007");
+        s.header().setText(ctl::ProcNumBox, "007");
         s.frmSampForm.hide();
         s.frmCreateLog.show();
         pathform::Form_Load(s);
@@ -66,21 +66,21 @@ private slots:
 void TestPathPicker::listsOpenAtTheDataPath()
 {
     Picker p;
-    QVERIFY(p.f().items("Drive1").contains("C:"));
-    QVERIFY(p.f().items("Drive1").contains("Q:"));
-    QCOMPARE(p.f().text("Drive1"), QString("Q:"));
-    QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
-    QCOMPARE(p.f().items("Dir1"), QStringList{"LOGS"});
-    QCOMPARE(p.f().text("Label1"),
+    QVERIFY(p.f().items(ctl::path::DriveList).contains("C:"));
+    QVERIFY(p.f().items(ctl::path::DriveList).contains("Q:"));
+    QCOMPARE(p.f().text(ctl::path::DriveList), QString("Q:"));
+    QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\2611"));
+    QCOMPARE(p.f().items(ctl::path::FolderList), QStringList{"LOGS"});
+    QCOMPARE(p.f().text(ctl::path::PromptLabel),
              QString("Select a new datapath         OR        Select a .log file to load"));
-    QCOMPARE(p.f().toolTip("Command1(0)"), QString("Saves and changes destination Data Directory"));
+    QCOMPARE(p.f().toolTip(ctl::OkButton), QString("Saves and changes destination Data Directory"));
     QVERIFY(pathform::Dir1_Open(p.s, "LOGS"));
-    QCOMPARE(p.f().items("File1"), (QStringList{"2611045.log", "notes.log"}));
+    QCOMPARE(p.f().items(ctl::path::FileList), (QStringList{"2611045.log", "notes.log"}));
     QVERIFY(pathform::Dir1_Open(p.s, ".."));
     QVERIFY(pathform::Dir1_Open(p.s, ".."));
-    QCOMPARE(p.f().text("Dir1"), QString("Q:\\"));
+    QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\"));
     QVERIFY(pathform::Dir1_Open(p.s, ".."));  // the root stays
-    QCOMPARE(p.f().text("Dir1"), QString("Q:\\"));
+    QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\"));
     QVERIFY(p.t.prompts.asked().isEmpty());
 }
 
@@ -93,12 +93,12 @@ void TestPathPicker::foldersOnlyFromTheListing()
         QCOMPARE(p.t.prompts.texts(),
                  QStringList{"Can't find Q:\\2611\\" + QString::fromLatin1(name)
                              + "\\, fix/find and rerun..."});
-        QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
+        QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\2611"));
     }
     p.t.prompts.clear();
     QVERIFY(!pathform::Dir1_Change(p.s, "Q:\\gone"));
     QCOMPARE(p.t.prompts.texts(), QStringList{"Can't find Q:\\gone\\, fix/find and rerun..."});
-    QCOMPARE(p.f().text("Dir1"), QString("Q:\\2611"));
+    QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\2611"));
 }
 
 void TestPathPicker::fileClickSetsDataPathAtOnce_data()
@@ -140,7 +140,7 @@ void TestPathPicker::okayWithBaseLogLoadsItsStation()
     QCOMPARE(p.s.Cast3, QString("045"));
     QCOMPARE(p.s.ProcNum, 45);
     QCOMPARE(p.s.LogsPath, QString("Q:\\2611\\LOGS\\"));
-    QCOMPARE(p.s.header().text("Text1(0)"), QString("045"));
+    QCOMPARE(p.s.header().text(ctl::ProcNumBox), QString("045"));
     QVERIFY(!p.s.LogSaved);
     QVERIFY(p.s.BaseLogLoaded);
     QVERIFY(!p.s.CreateLogMode);
@@ -208,7 +208,7 @@ void TestPathPicker::okayRefusesAnotherName()
     QCOMPARE(saveQuestions, 0);
     QCOMPARE(p.s.Cast3, QString("007"));
     QCOMPARE(p.s.ProcNum, 7);
-    QCOMPARE(p.s.header().text("Text1(0)"), QString("007"));
+    QCOMPARE(p.s.header().text(ctl::ProcNumBox), QString("007"));
     QCOMPARE(p.s.grid().text(1, 2), QString("kept"));
     QCOMPARE(p.s.LogsPath, QString("Q:\\2611\\LOGS\\"));
     QVERIFY(p.s.LogSaved);
@@ -247,7 +247,7 @@ void TestPathPicker::okayWithoutFileSetsTheDataPathBox()
     pathform::Dir1_Open(p.s, "LOGS");
     pathform::Dir1_Open(p.s, "old");
     pathform::Command1_Click(p.s, 0);
-    QCOMPARE(p.s.frmCreateLog.controls.text("Text2(4)"), QString("Q:\\2611\\LOGS\\old\\"));
+    QCOMPARE(p.s.frmCreateLog.controls.text(ctl::createLog::DataPathBox), QString("Q:\\2611\\LOGS\\old\\"));
     QCOMPARE(p.s.DataPath, QString("Q:\\2611\\LOGS\\old\\"));
     QVERIFY(!p.s.frmPath.visible);
     QVERIFY(p.s.frmCreateLog.visible);
@@ -261,8 +261,8 @@ void TestPathPicker::missingDataPathIsTold()
     p.t.prompts.clear();
     pathform::Form_Load(p.s);
     QCOMPARE(p.t.prompts.texts(), QStringList{"Can't find Q:\\1999\\, fix/find and rerun..."});
-    QCOMPARE(p.f().text("Dir1"), QString("Q:\\"));
-    QCOMPARE(p.f().items("Dir1"), QStringList{"2611"});
+    QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\"));
+    QCOMPARE(p.f().items(ctl::path::FolderList), QStringList{"2611"});
 }
 
 void TestPathPicker::stationOfLogName_data()

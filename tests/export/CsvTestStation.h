@@ -50,13 +50,13 @@ struct Station {
         ReadConfigFile(kConfigPath, s.Holdcfg);
         DeriveConfigValues(s);
         s.Cast3 = "007";
-        const QStringList boxes = {"Text1(0)=7",        "Text1(9)=42",
-                                   "Text1(1)=VELAMOR 2611", "Text1(2)=RV Ibis",
-                                   "Text1(3)=1",        "Text1(4)= 31-Dec-2026",
-                                   "Text1(5)=9:10:00",  "Combo1(0)=80",
-                                   "Combo1(1)=60",      "Combo1(2)=ROSETTE"};
-        for (const QString& b : boxes)
-            s.header().setText(b.section('=', 0, 0), b.section('=', 1));
+        const QList<QPair<QString, QString>> boxes = {{ctl::ProcNumBox, "7"},
+            {ctl::EventNumBox, "42"}, {ctl::ExpeditionBox, "VELAMOR 2611"},
+            {ctl::VesselBox, "RV Ibis"}, {ctl::LegBox, "1"}, {ctl::DateBox, " 31-Dec-2026"},
+            {ctl::TimeBox, "9:10:00"}, {ctl::LineCombo, "80"}, {ctl::StaCombo, "60"},
+            {ctl::CastTypeCombo, "ROSETTE"}};
+        for (const auto& [name, value] : boxes)
+            s.header().setText(name, value);
         const QMap<int, QMap<int, QString>> cells = {
             {1, {{0, "1"}, {1, "101"}, {2, "10.5"}, {5, "123"}, {6, "12.5"}, {12, "D12"},
                  {17, "Test, leak"}}},

@@ -24,10 +24,11 @@ struct Station {
         ReadConfigFile(kConfigPath, s.Holdcfg);
         DeriveConfigValues(s);
         s.Cast3 = "007";
-        const QStringList boxes = {"Text1(0)=7", "Combo1(0)=80.0", "Combo1(1)=60.0",
-                                   "Combo1(4)=1A", "Combo1(5)=S1"};
-        for (const QString& b : boxes)
-            s.header().setText(b.section('=', 0, 0), b.section('=', 1));
+        const QList<QPair<QString, QString>> boxes = {{ctl::ProcNumBox, "7"},
+            {ctl::LineCombo, "80.0"}, {ctl::StaCombo, "60.0"}, {ctl::O2CaseCombo, "1A"},
+            {ctl::SaltCaseCombo, "S1"}};
+        for (const auto& [name, value] : boxes)
+            s.header().setText(name, value);
         const QMap<int, Cells> cells = {
             {1, {{1, "101"}, {2, "500.5"}, {5, "123"}, {6, "12.5"}, {7, "1"}}},
             {2, {{2, "11.5"}, {3, "8.5"}, {4, "34.1"}, {5, "7"}, {6, "8.25"}, {7, "2"}}},

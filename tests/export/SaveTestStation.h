@@ -60,21 +60,22 @@ struct Station {
         s.SlogPath = kSlog;
         // The chlorophyll sheet is the recording stand-in: these tests are about the files.
         s.spreadsheet = &sheet;
-        const QStringList boxes = {"Text1(0)=007", "Text1(9)=42", "Text1(1)=VelaMOR",
-                                   "Text1(2)=RV Alder, Crest", "Text1(3)=1",
-                                   "Text1(4)=31-Dec-2026", "Text1(5)=09:10:00", "Text1(6)=34.15",
-                                   "Text1(7)=-121.15", "Combo1(0)=80.0", "Combo1(1)=60.0",
-                                   "Combo1(2)=ROSETTE", "Combo1(3)=1", "Combo1(4)=1A",
-                                   "Combo1(5)=S1", "Combo1(6)=Red"};
-        for (const QString& b : boxes)
-            s.header().setText(b.section('=', 0, 0), b.section('=', 1));
+        const QList<QPair<QString, QString>> boxes = {{ctl::ProcNumBox, "007"},
+            {ctl::EventNumBox, "42"}, {ctl::ExpeditionBox, "VelaMOR"},
+            {ctl::VesselBox, "RV Alder, Crest"}, {ctl::LegBox, "1"}, {ctl::DateBox, "31-Dec-2026"},
+            {ctl::TimeBox, "09:10:00"}, {ctl::LatBox, "34.15"}, {ctl::LonBox, "-121.15"},
+            {ctl::LineCombo, "80.0"}, {ctl::StaCombo, "60.0"}, {ctl::CastTypeCombo, "ROSETTE"},
+            {ctl::TypeCombo, "1"}, {ctl::O2CaseCombo, "1A"}, {ctl::SaltCaseCombo, "S1"},
+            {ctl::NutRackCombo, "Red"}};
+        for (const auto& [name, value] : boxes)
+            s.header().setText(name, value);
         FormControls& n = s.frmNIVO.controls;
-        n.selectOption("Option3", 2, 3);  // ROS
-        n.selectOption("Option1", 0, 3);  // NIVO Depth
-        n.selectOption("Option2", 1, 4);  // PRPOOS No
-        n.setText("Combo1(4)", "Done");
-        n.setText("Combo1(5)", "Done");
-        n.setText("Combo1(6)", "1");
+        n.selectOption(ctl::nivo::CastTypeOptions, 2, 3);  // ROS
+        n.selectOption(ctl::nivo::TocOptions, 0, 3);  // NIVO Depth
+        n.selectOption(ctl::nivo::PrpoosOptions, 1, 4);  // PRPOOS No
+        n.setText(ctl::nivo::SccoosStatusCombo, "Done");
+        n.setText(ctl::nivo::LopcStatusCombo, "Done");
+        n.setText(ctl::nivo::StationTypeCombo, "1");
         for (auto it = main.begin(); it != main.end(); ++it)
             for (auto c = it->begin(); c != it->end(); ++c)
                 s.grid().setText(it.key(), c.key(), c.value());

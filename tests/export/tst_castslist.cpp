@@ -95,7 +95,7 @@ private slots:
     void prodoSwitchYes()
     {
         Station st;
-        st.s.header().setText("Combo1(2)", "ROS");
+        st.s.header().setText(ctl::CastTypeCombo, "ROS");
         st.s.grid().setText(2, 11, "P1");
         st.s.grid().setText(5, 1, "105");
         st.d.writeLines("Q:\\2611\\Prodo\\Prd007", {"0000 0000 0000 0000 00000 0000",
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(st.texts().value(1), "Cast type is not set as Prodo! Should I change it? Y/N");
         QCOMPARE(st.t.prompts.asked().value(1).title, "Cast Type is not set as Prodo!");
         QCOMPARE(st.t.prompts.asked().value(1).icon, Icon::Critical);
-        QCOMPARE(st.s.header().text("Combo1(2)"), "PRODO");
+        QCOMPARE(st.s.header().text(ctl::CastTypeCombo), "PRODO");
         QCOMPARE(st.d.read(kCasts),
                  test::crlf({kHeader, stationLine("ROS"), stationLine("PRODO", kGroup, true)}));
         const QStringList csv = QString::fromLatin1(st.d.read(kCsv)).split("\r\n");
@@ -129,7 +129,7 @@ private slots:
     void prodoWithoutFile()
     {
         Station st;
-        st.s.header().setText("Combo1(2)", "Prodo");
+        st.s.header().setText(ctl::CastTypeCombo, "Prodo");
         QVERIFY(ExportStationCsvs(st.s));
         const QString line = stationLine("Prodo", QString(), true);
         QCOMPARE(line.split(',').size(), 58);
@@ -139,7 +139,7 @@ private slots:
     void prodoCastWithFile()
     {
         Station st;
-        st.s.header().setText("Combo1(2)", "PRODO");
+        st.s.header().setText(ctl::CastTypeCombo, "PRODO");
         st.d.writeLines("Q:\\2611\\Prodo\\Prd007", {"", "A 1111 2222 3333 4444 55555 6666"});
         QVERIFY(ExportStationCsvs(st.s));
         QCOMPARE(st.d.read(kCasts), test::crlf({kHeader, stationLine("PRODO", kGroup, true)}));

@@ -28,9 +28,9 @@ struct ChlStation {
         ReadConfigFile(kConfigPath, s.Holdcfg);
         DeriveConfigValues(s);
         s.Cast3 = "007";
-        s.header().setText("Text1(0)", "007");
-        s.header().setText("Combo1(0)", "80.0");
-        s.header().setText("Combo1(1)", "60.0");
+        s.header().setText(ctl::ProcNumBox, "007");
+        s.header().setText(ctl::LineCombo, "80.0");
+        s.header().setText(ctl::StaCombo, "60.0");
         s.spreadsheet = &sheet;
         // row: sample, depth, chl
         sample(1, "1", "500", "C1");

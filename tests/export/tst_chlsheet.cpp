@@ -23,11 +23,11 @@ struct SheetStation {
         DeriveConfigValues(s);
         s.Cast3 = "007";
         FormControls& h = s.header();
-        h.setText("Text1(0)", "007");
-        h.setText("Text1(1)", "VelaMOR");
-        h.setText("Combo1(0)", "80.0");
-        h.setText("Combo1(1)", "60.0");
-        h.setText("Combo1(2)", "ROSETTE");
+        h.setText(ctl::ProcNumBox, "007");
+        h.setText(ctl::ExpeditionBox, "VelaMOR");
+        h.setText(ctl::LineCombo, "80.0");
+        h.setText(ctl::StaCombo, "60.0");
+        h.setText(ctl::CastTypeCombo, "ROSETTE");
         s.grid().setText(25, 6, "ABCD");
         s.grid().setText(2, 9, "A2");
         s.grid().setText(3, 9, "A3");

@@ -88,11 +88,11 @@ struct OfficeStation {
         w = std::make_unique<test::StationWindow>();
         s().OfflineMode = false;  // the station's base log is not there, and need not be
         FormControls& h = s().header();
-        h.setText("Text1(0)", "007");
-        h.setText("Text1(1)", "VelaMOR");
-        h.setText("Combo1(0)", "80.0");
-        h.setText("Combo1(1)", "60.0");
-        h.setText("Combo1(2)", "ROSETTE");
+        h.setText(ctl::ProcNumBox, "007");
+        h.setText(ctl::ExpeditionBox, "VelaMOR");
+        h.setText(ctl::LineCombo, "80.0");
+        h.setText(ctl::StaCombo, "60.0");
+        h.setText(ctl::CastTypeCombo, "ROSETTE");
         s().Cast3 = "007";
         s().grid().setText(25, 6, "ABCD");
         for (int row = 1; row <= 24; ++row)

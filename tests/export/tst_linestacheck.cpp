@@ -111,10 +111,10 @@ void TestLineStaCheck::check()
 
     test::TestSession t;
     FormControls& h = t.s.header();
-    h.setText("Text1(6)", lat);
-    h.setText("Text1(7)", lon);
-    h.setText("Combo1(0)", line);
-    h.setText("Combo1(1)", sta);
+    h.setText(ctl::LatBox, lat);
+    h.setText(ctl::LonBox, lon);
+    h.setText(ctl::LineCombo, line);
+    h.setText(ctl::StaCombo, sta);
     if (answer >= 0)
         t.prompts.answer(Answer(answer));
 
@@ -132,8 +132,8 @@ void TestLineStaCheck::check()
         QCOMPARE(box.text, "Sta " + line + " " + sta + " does not jive with calculated Sta " + calc
                                + "! AutoFix? Y/N/Cancel");
     }
-    QCOMPARE(h.text("Combo1(0)"), lineAfter);
-    QCOMPARE(h.text("Combo1(1)"), staAfter);
+    QCOMPARE(h.text(ctl::LineCombo), lineAfter);
+    QCOMPARE(h.text(ctl::StaCombo), staAfter);
 }
 
 QTEST_GUILESS_MAIN(TestLineStaCheck)

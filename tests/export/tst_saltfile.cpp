@@ -56,7 +56,7 @@ void TestSaltFile::writesStationByteForByte()
     Station off;
     off.d.mkdir("C:\\SKEV\\2611\\salt");
     off.s.OfflineMode = true;
-    off.s.header().setText("Text1(0)", "12");  // the key follows Proc#
+    off.s.header().setText(ctl::ProcNumBox, "12");  // the key follows Proc#
     SaveSaltFile(off.s);
     QCOMPARE(off.s.Cast3, QString("012"));
     QVERIFY(off.d.exists("C:\\SKEV\\2611\\salt\\salt012"));

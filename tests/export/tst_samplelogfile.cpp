@@ -59,34 +59,35 @@ void TestSampleLogFile::headerRecordReplacesCommas()
 {
     test::TestSession t;
     FormControls& h = t.s.header();
-    const QStringList boxes = {"Text1(0)", "Text1(9)", "Text1(1)", "Text1(2)", "Text1(3)",
-                               "Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Combo1(0)",
-                               "Combo1(1)", "Combo1(2)", "Combo1(3)", "Combo1(4)", "Combo1(5)",
-                               "Combo1(6)"};
+    const QStringList boxes = {ctl::ProcNumBox, ctl::EventNumBox, ctl::ExpeditionBox,
+                               ctl::VesselBox, ctl::LegBox, ctl::DateBox, ctl::TimeBox, ctl::LatBox,
+                               ctl::LonBox, ctl::LineCombo, ctl::StaCombo, ctl::CastTypeCombo,
+                               ctl::TypeCombo, ctl::O2CaseCombo, ctl::SaltCaseCombo,
+                               ctl::NutRackCombo};
     for (int i = 0; i < boxes.size(); ++i)
         h.setText(boxes[i], QString("v%1").arg(i + 1));
-    h.setText("Text1(2)", "RV Alder, Crest");
-    h.setText("Combo1(2)", "ROS,ETTE");
+    h.setText(ctl::VesselBox, "RV Alder, Crest");
+    h.setText(ctl::CastTypeCombo, "ROS,ETTE");
     FormControls& n = t.s.frmNIVO.controls;
-    n.setText("Text4", "55");
-    n.setText("Text2", "3");
-    n.setText("Text5", "77");
-    n.setText("Combo1(4)", "Done");
-    n.setText("Combo1(5)", "Not, done");
-    n.setText("Combo1(6)", "Mod3");
+    n.setText(ctl::nivo::ChlMaxBox, "55");
+    n.setText(ctl::nivo::SccoosCastBox, "3");
+    n.setText(ctl::nivo::PrpoosEventBox, "77");
+    n.setText(ctl::nivo::SccoosStatusCombo, "Done");
+    n.setText(ctl::nivo::LopcStatusCombo, "Not, done");
+    n.setText(ctl::nivo::StationTypeCombo, "Mod3");
 
     // SCCOOS with its cast count, Full Profile, PRPOOS Yes with its event number.
-    n.selectOption("Option3", 0, 3);
-    n.selectOption("Option1", 2, 3);
-    n.selectOption("Option2", 0, 4);
+    n.selectOption(ctl::nivo::CastTypeOptions, 0, 3);
+    n.selectOption(ctl::nivo::TocOptions, 2, 3);
+    n.selectOption(ctl::nivo::PrpoosOptions, 0, 4);
     QCOMPARE(SampleLogHeaderRecord(t.s),
              QString("v1,v2,v3,RV Alder; Crest,v5,v6,v7,v8,v9,v10,v11,ROS;ETTE,v13,v14,v15,v16,"
                      "55,A,3,C,A,77,Done,Not; done,Mod3"));
 
     // ROS, Normal Line, Cancelled-Time: no count, no event number.
-    n.selectOption("Option3", 2, 3);
-    n.selectOption("Option1", 1, 3);
-    n.selectOption("Option2", 3, 4);
+    n.selectOption(ctl::nivo::CastTypeOptions, 2, 3);
+    n.selectOption(ctl::nivo::TocOptions, 1, 3);
+    n.selectOption(ctl::nivo::PrpoosOptions, 3, 4);
     QVERIFY(SampleLogHeaderRecord(t.s).endsWith(",55,C,,B,D,,Done,Not; done,Mod3"));
 }
 
@@ -112,7 +113,7 @@ void TestSampleLogFile::exportsStopAtFirstBottleWithoutSample()
 {
     test::TestSession t;
     t.s.Cruise4 = "2611";
-    t.s.header().setText("Text1(0)", "007");
+    t.s.header().setText(ctl::ProcNumBox, "007");
     SampleLog& g = t.s.grid();
     for (int row = 1; row <= 24; ++row) {
         g.setText(row, 0, QString::number(row));

@@ -154,9 +154,9 @@ void TestSaveStation::entryDecision()
     st.s.LogSaved = logSaved;
     st.s.SaveFormOnly = formOnly;
     st.s.Cast3 = proc;
-    st.s.header().setText("Text1(0)", proc);
+    st.s.header().setText(ctl::ProcNumBox, proc);
     if (QTest::currentDataTag() == QLatin1String("Cancel to hand-edit"))
-        st.s.header().setText("Combo1(0)", "76.7");  // the check's box comes
+        st.s.header().setText(ctl::LineCombo, "76.7");  // the check's box comes
     for (Answer a : answers)
         st.t.prompts.answer(a);
 

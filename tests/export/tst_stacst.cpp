@@ -59,12 +59,13 @@ struct CastStation {
         ReadConfigFile(kConfigPath, s.Holdcfg);
         DeriveConfigValues(s);
         s.Cast3 = "007";
-        const QStringList boxes = {"Text1(0)=007", "Text1(1)=VelaMOR", "Text1(2)=Alder Crest",
-                                   "Text1(3)=1", "Text1(4)=05-Nov-2026", "Text1(5)=10:30:37",
-                                   "Text1(6)=34.15", "Text1(7)=-121.15", "Combo1(0)=80.0",
-                                   "Combo1(1)=60.0", "Combo1(2)=ROSETTE"};
-        for (const QString& b : boxes)
-            s.header().setText(b.section('=', 0, 0), b.section('=', 1));
+        const QList<QPair<QString, QString>> boxes = {{ctl::ProcNumBox, "007"},
+            {ctl::ExpeditionBox, "VelaMOR"}, {ctl::VesselBox, "Alder Crest"}, {ctl::LegBox, "1"},
+            {ctl::DateBox, "05-Nov-2026"}, {ctl::TimeBox, "10:30:37"}, {ctl::LatBox, "34.15"},
+            {ctl::LonBox, "-121.15"}, {ctl::LineCombo, "80.0"}, {ctl::StaCombo, "60.0"},
+            {ctl::CastTypeCombo, "ROSETTE"}};
+        for (const auto& [name, value] : boxes)
+            s.header().setText(name, value);
         d.writeLines(kCtd + ".HDR", kHdr);
         d.writeLines(kCtd + ".MRK", kMrk);
         d.writeLines(kCtd + ".NAV", kNav);
@@ -176,7 +177,7 @@ void TestStaCst::noMarkerFileTakesNavigationFix()
 void TestStaCst::productivityCast()
 {
     CastStation st;
-    st.s.header().setText("Combo1(2)", "prodo");
+    st.s.header().setText(ctl::CastTypeCombo, "prodo");
     SaveStaCst(st.s);
     QString ros = kRos;
     ros.replace("03 BOTTLE ROSETTE  ", "03 BTL PRODO-ROS   ");

@@ -183,8 +183,8 @@ private slots:
     void commasKeepTheColumns()
     {
         Station st;
-        st.s.header().setText("Text1(9)", "4,2");
-        st.s.header().setText("Combo1(2)", "ROS,B");
+        st.s.header().setText(ctl::EventNumBox, "4,2");
+        st.s.header().setText(ctl::CastTypeCombo, "ROS,B");
         st.s.grid().setText(1, 5, "12,3");
         QVERIFY(ExportStationCsvs(st.s));
         const QStringList csv = QString::fromLatin1(st.d.read(kCsv)).split("\r\n");
@@ -326,7 +326,7 @@ private slots:
     {
         Station st;
         for (const char* proc : {"3", "7"}) {
-            st.s.header().setText("Text1(0)", proc);
+            st.s.header().setText(ctl::ProcNumBox, proc);
             st.s.Cast3 = QString(proc).rightJustified(3, '0');
             st.d.writeLines(SampleLogFilePath(st.s, false), SampleLogLines(st.s));
         }

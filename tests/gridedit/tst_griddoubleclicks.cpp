@@ -78,7 +78,7 @@ void TestGridDoubleClicks::wholeGesture()
     prepareGridStation(s);
     for (int r = 1; r <= 24; ++r)
         s.FlaskList.set(r, QString::number(200 + r));
-    s.header().setChecked(QStringLiteral("mnuBtl12"), twelve);
+    s.header().setChecked(ctl::Btl12Item, twelve);
     s.grid().setText(row, col, cell);
     // In 12-bottle mode the press fills the empty Salt cell (counter 0), the click takes the
     // counter to 104, and the double-click writes the next number.
@@ -256,7 +256,7 @@ void TestGridDoubleClicks::dialogsOpen()
     g.setText(4, ColBtlComments, QStringLiteral("Leaky"));
     doubleClick(s, 4, ColBtlComments);
     QVERIFY(s.frmComments.visible);
-    QCOMPARE(s.frmComments.controls.text(QStringLiteral("Text1")), QStringLiteral("Leaky;"));
+    QCOMPARE(s.frmComments.controls.text(ctl::comments::CommentBox), QStringLiteral("Leaky;"));
     QCOMPARE(g.text(4, ColBtlComments), QStringLiteral("Leaky"));
 
     // The initials row from the O2 T column on: its empty O2 T cell saves SavedRow's line.
@@ -304,7 +304,7 @@ void TestGridDoubleClicks::flaskFile()
     TestSession t;
     Session& s = t.s;
     prepareGridStation(s);
-    s.header().setText(QStringLiteral("Combo1(4)"), caseText);
+    s.header().setText(ctl::O2CaseCombo, caseText);
     QStringList expected;
     for (int r = 1; r <= 24; ++r) {
         s.FlaskList.set(r, QString::number(300 + r));
@@ -331,7 +331,7 @@ void TestGridDoubleClicks::flaskFileBackups()
     TestSession t;
     Session& s = t.s;
     prepareGridStation(s);
-    s.header().setText(QStringLiteral("Combo1(4)"), QStringLiteral("02"));
+    s.header().setText(ctl::O2CaseCombo, QStringLiteral("02"));
     const QString file = QStringLiteral("C:\\SKEV\\O2Case02.txt");
     const QString backup = file + QStringLiteral("31Dec26101530");
     d.writeLines(file, {"old"});
@@ -349,7 +349,7 @@ void TestGridDoubleClicks::flaskFileBackups()
 
     // A case text that is no file name writes nothing and says so.
     t.prompts.clear();
-    s.header().setText(QStringLiteral("Combo1(4)"), QStringLiteral("..\\x"));
+    s.header().setText(ctl::O2CaseCombo, QStringLiteral("..\\x"));
     t.prompts.answer(Answer::Yes);
     SampleLog_DblClick(s);
     QCOMPARE(t.prompts.texts().value(1), QStringLiteral("Unable to write to C:\\SKEV\\O2Case..\\x.txt"));

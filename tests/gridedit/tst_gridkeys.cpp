@@ -246,12 +246,12 @@ void TestGridKeys::f12SwitchesTwelveBottleMode()
     QAction* item = st.window->menuAction("mnuBtl12");
     QVERIFY(!item->isChecked());
     st.key(Qt::Key_F12);
-    QVERIFY(st.s().header().isChecked("mnuBtl12"));
+    QVERIFY(st.s().header().isChecked(ctl::Btl12Item));
     QVERIFY(item->isChecked());
     st.key(Qt::Key_F12);
     QVERIFY(!item->isChecked());
     item->trigger();
-    QVERIFY(st.s().header().isChecked("mnuBtl12"));
+    QVERIFY(st.s().header().isChecked(ctl::Btl12Item));
     QVERIFY(item->isChecked());
     QCOMPARE(d.read("C:\\SKEV\\SKEV.cfg"), cfgBefore);
 }

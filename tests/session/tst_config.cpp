@@ -90,7 +90,7 @@ void TestConfig::saveConfigAdvancesStationAtomically()
         lines << QStringLiteral("extra %1").arg(i);
     d.writeLines(kConfigPath, lines);
     QVERIFY(ReadConfigFile(kConfigPath, t.s.Holdcfg));
-    t.s.header().setText("Text1(0)", "007");
+    t.s.header().setText(ctl::ProcNumBox, "007");
 
     QVERIFY(SaveConfig(t.s));
     QStringList expected = configLines({{5, "008"}});
@@ -102,7 +102,7 @@ void TestConfig::saveConfigWithoutFileWritesNothing()
 {
     TempDrives d;
     TestSession t;
-    t.s.header().setText("Text1(0)", "7");
+    t.s.header().setText(ctl::ProcNumBox, "7");
     QVERIFY(!SaveConfig(t.s));
     QCOMPARE(t.prompts.texts(), QStringList{"Unable to find cfg file C:\\SKEV\\SKEV.cfg"});
     QVERIFY(!d.exists(kConfigPath));

@@ -1,4 +1,6 @@
 #include "session/StationKey.h"
+
+#include "session/ControlNames.h"
 #include "support/SessionFixture.h"
 
 #include <QTest>
@@ -33,18 +35,18 @@ void TestStationKey::syncFollowsTheProcBoxOnlyWhenTheNumbersDiffer()
     TestSession t;
     t.s.ProcNum = 42;
     t.s.Cast3 = cast3;
-    t.s.header().setText("Text1(0)", box);
+    t.s.header().setText(ctl::ProcNumBox, box);
     SyncStationKey(t.s);
     QTEST(t.s.Cast3, "cast3After");
     QCOMPARE(t.s.ProcNum, 42);
-    QCOMPARE(t.s.header().text("Text1(0)"), box);
+    QCOMPARE(t.s.header().text(ctl::ProcNumBox), box);
 }
 
 void TestStationKey::settersChangeOnlyWhatTheyName()
 {
     TestSession t;
     Session& s = t.s;
-    s.header().setText("Text1(0)", "9");
+    s.header().setText(ctl::ProcNumBox, "9");
 
     setStationKey(s, 5);
     QCOMPARE(s.ProcNum, 5);
@@ -66,7 +68,7 @@ void TestStationKey::settersChangeOnlyWhatTheyName()
     setStationKey(s, kept);
     QCOMPARE(s.ProcNum, 7);
     QCOMPARE(s.Cast3, QStringLiteral("007"));
-    QCOMPARE(s.header().text("Text1(0)"), QStringLiteral("9"));  // no writer touches the box
+    QCOMPARE(s.header().text(ctl::ProcNumBox), QStringLiteral("9"));  // no writer touches the box
 }
 
 QTEST_MAIN(TestStationKey)

@@ -435,24 +435,24 @@ void TestBaseLog::startStationFromBaseLog()
     marks[1].replace(QStringLiteral("460.06"), QString());  // mark 2 without a depth
     f.drives.writeLines(kLog, QStringList{kHeaderLine, kRow0Line} + marks);
     f.s.AtDepthFile = QStringLiteral("Q:\\1802\\atdepth\\1802XXCTDATDEPTH.csv");
-    f.s.header().setEnabled(QStringLiteral("Command1(2)"), false);
+    f.s.header().setEnabled(ctl::SaveButton, false);
 
     ReadStartAtDepth(f.s);
     QVERIFY(f.s.NoAtDepthEvent);
     LoadStartBaseLog(f.s);
 
     QCOMPARE(f.s.grid().text(1, 0), QStringLiteral("01"));  // the base log is shown
-    QVERIFY(f.s.header().isEnabled(QStringLiteral("Command1(2)")));
+    QVERIFY(f.s.header().isEnabled(ctl::SaveButton));
     QCOMPARE(f.s.grid().text(1, 2), QStringLiteral("480.1"));
     QCOMPARE(f.s.grid().text(3, 2), QStringLiteral("440.1"));
     const FormControls& h = f.s.header();
-    QCOMPARE(h.text("Text1(4)"), QStringLiteral("05-Mar-2018"));
-    QCOMPARE(h.text("Text1(5)"), QStringLiteral("17:20:10"));
-    QCOMPARE(h.text("Text1(6)"), QStringLiteral("34.12345"));
-    QCOMPARE(h.text("Text1(7)"), QStringLiteral("-120.54321"));
-    QCOMPARE(h.text("Combo1(0)"), QStringLiteral("093.3"));
-    QCOMPARE(h.text("Combo1(1)"), QStringLiteral("026.7"));
-    QCOMPARE(h.text("Text1(9)"), QStringLiteral("41"));
+    QCOMPARE(h.text(ctl::DateBox), QStringLiteral("05-Mar-2018"));
+    QCOMPARE(h.text(ctl::TimeBox), QStringLiteral("17:20:10"));
+    QCOMPARE(h.text(ctl::LatBox), QStringLiteral("34.12345"));
+    QCOMPARE(h.text(ctl::LonBox), QStringLiteral("-120.54321"));
+    QCOMPARE(h.text(ctl::LineCombo), QStringLiteral("093.3"));
+    QCOMPARE(h.text(ctl::StaCombo), QStringLiteral("026.7"));
+    QCOMPARE(h.text(ctl::EventNumBox), QStringLiteral("41"));
     QVERIFY(f.s.LogBuiltAtStart);
 }
 
@@ -462,7 +462,7 @@ void TestBaseLog::startStationWithoutBaseLog()
     f.s.Holdcfg.set(1, QStringLiteral("VelaMOR"));
     f.s.Holdcfg.set(3, QStringLiteral("RV Brant Isle"));
     f.s.AtDepthFile = QStringLiteral("Q:\\1802\\atdepth\\1802XXCTDATDEPTH.csv");
-    f.s.header().setEnabled(QStringLiteral("Command1(2)"), false);
+    f.s.header().setEnabled(ctl::SaveButton, false);
     int created = 0;
     f.s.showCreateLog = [&] { ++created; };
     f.prompts.answer(Answer::Cancel);
@@ -472,12 +472,12 @@ void TestBaseLog::startStationWithoutBaseLog()
 
     QCOMPARE(f.s.grid().text(1, 0), QString());
     QCOMPARE(created, 1);
-    QVERIFY(!f.s.header().isEnabled(QStringLiteral("Command1(2)")));
+    QVERIFY(!f.s.header().isEnabled(ctl::SaveButton));
     const FormControls& h = f.s.header();
-    QCOMPARE(h.text("Text1(1)"), QStringLiteral("VelaMOR 1802XXBI"));
-    QCOMPARE(h.text("Text1(2)"), QStringLiteral("RV Brant Isle"));
-    QCOMPARE(h.text("Text1(4)"), QString());
-    QCOMPARE(h.text("Text1(6)"), QString());
+    QCOMPARE(h.text(ctl::ExpeditionBox), QStringLiteral("VelaMOR 1802XXBI"));
+    QCOMPARE(h.text(ctl::VesselBox), QStringLiteral("RV Brant Isle"));
+    QCOMPARE(h.text(ctl::DateBox), QString());
+    QCOMPARE(h.text(ctl::LatBox), QString());
 }
 
 QTEST_GUILESS_MAIN(TestBaseLog)

@@ -29,8 +29,8 @@ struct Station : TestSession {
         s.ProcNum = 7;
         LayOutSampleGrid(s.grid());
         s.frmNIVO.loaded = true;
-        s.header().setText("Combo1(2)", "ROSETTE");
-        s.header().setText("Text1(0)", "007");
+        s.header().setText(ctl::CastTypeCombo, "ROSETTE");
+        s.header().setText(ctl::ProcNumBox, "007");
         s.LogData.set(0, 0, " 0");
         s.LogData.set(0, 8, "80.0 60.0");
         s.LogData.set(0, 11, castType);
@@ -134,7 +134,7 @@ void TestBaseLogDisplay::fullLayout()
     for (int c = 1; c < kSampleCols; ++c)
         QCOMPARE(g.text(24, c), QString());
     QCOMPARE(g.text(kInitialsRow, ColSample), QStringLiteral("Init."));
-    QCOMPARE(st.s.frmNIVO.controls.text("Text1(0)"), QStringLiteral("007"));
+    QCOMPARE(st.s.frmNIVO.controls.text(ctl::ProcNumBox), QStringLiteral("007"));
     // The cursor goes to the first Flask cell; the DIC/pH plan leaves it in the Depth column.
     QCOMPARE(g.row(), 1);
     QCOMPARE(g.col(), int(ColDepth));
@@ -155,8 +155,8 @@ void TestBaseLogDisplay::flasksByTheNewBottles()
     Station st({500, 300, 100});
     st.drives.writeLines("C:\\SKEV\\" + file, {"301", "302", "303", "304"});
     st.s.O2CaseChosen = true;
-    st.s.header().setText("Combo1(3)", "1");
-    st.s.header().setText("Combo1(4)", caseText);
+    st.s.header().setText(ctl::TypeCombo, "1");
+    st.s.header().setText(ctl::O2CaseCombo, caseText);
     st.show();
     QCOMPARE(st.column(ColFlask, 4), QStringList({"301", "302", "303", ""}));
 }
@@ -186,8 +186,8 @@ void TestBaseLogDisplay::castTypeAndPhyto()
     QFETCH(int, phytoRow);
     Station st(depths, logType);
     st.show();
-    QCOMPARE(st.s.header().text("Combo1(2)"), shownType);
-    QCOMPARE(st.s.frmNIVO.controls.text("Combo1(2)"),
+    QCOMPARE(st.s.header().text(ctl::CastTypeCombo), shownType);
+    QCOMPARE(st.s.frmNIVO.controls.text(ctl::CastTypeCombo),
              shownType == "ROSETTE" ? QString() : shownType);
     QStringList expected(int(depths.size()));
     if (phytoRow)
@@ -198,7 +198,7 @@ void TestBaseLogDisplay::castTypeAndPhyto()
 void TestBaseLogDisplay::twelveBottleSalts()
 {
     Station st({500, 300, 100.4, 98, 102, 206, 10});
-    st.s.header().setChecked("mnuBtl12", true);
+    st.s.header().setChecked(ctl::Btl12Item, true);
     st.show();
     QCOMPARE(st.column(ColSalt, 7), QStringList({"01", "", "02", "", "", "", "03"}));
     QCOMPARE(st.column(ColChl, 7), numbered({3, 4, 5, 7}, 7));
@@ -224,7 +224,7 @@ void TestBaseLogDisplay::twelveBottleSaltCounter()
     QFETCH(QStringList, salts);
     QFETCH(int, after);
     Station st({500, 100, 10});
-    st.s.header().setChecked("mnuBtl12", true);
+    st.s.header().setChecked(ctl::Btl12Item, true);
     st.s.SaltCounter = counter;
     st.show();
     QCOMPARE(st.column(ColSalt, 3), salts);
@@ -237,7 +237,7 @@ void TestBaseLogDisplay::ancillaryCast()
     st.s.O2CaseChosen = true;
     st.drives.writeLines("C:\\SKEV\\O2Case01A.txt", {"101", "102"});
     st.show();
-    QCOMPARE(st.s.header().text("Combo1(2)"), QStringLiteral("ANCILL"));
+    QCOMPARE(st.s.header().text(ctl::CastTypeCombo), QStringLiteral("ANCILL"));
     QCOMPARE(st.column(ColSalt, 5), numbered({1, 5}, 5));
     QCOMPARE(st.column(ColNuts, 5), numbered({1, 2, 3, 4, 5}, 5));
     QCOMPARE(st.column(ColChl, 5), numbered({1, 2, 3, 4, 5}, 5));
@@ -272,7 +272,7 @@ void TestBaseLogDisplay::productivityFile()
     QCOMPARE(gotComments, comments);
     QCOMPARE(g.colour(12, ColProdo), colour::Prodo);
     QCOMPARE(g.colour(5, ColProdo), 0u);
-    QCOMPARE(st.s.header().text("Combo1(2)"), QStringLiteral("PRODO"));
+    QCOMPARE(st.s.header().text(ctl::CastTypeCombo), QStringLiteral("PRODO"));
     QCOMPARE(st.s.Cast3, QStringLiteral("007"));
 }
 
@@ -280,7 +280,7 @@ void TestBaseLogDisplay::productivityFileMissing()
 {
     Station st({100, 50}, "PRODO");
     st.show();
-    QCOMPARE(st.s.header().text("Combo1(2)"), QStringLiteral("PRODO"));
+    QCOMPARE(st.s.header().text(ctl::CastTypeCombo), QStringLiteral("PRODO"));
     QCOMPARE(st.column(ColProdo, 2), QStringList(2));
     QVERIFY(st.prompts.asked().isEmpty());
 }
@@ -290,13 +290,13 @@ void TestBaseLogDisplay::headerFromEvent()
     Station st({100, 50});
     st.show();
     for (FormControls* f : {&st.s.header(), &st.s.frmNIVO.controls}) {
-        QCOMPARE(f->text("Text1(4)"), QStringLiteral("05-Mar-2026"));
-        QCOMPARE(f->text("Text1(5)"), QStringLiteral("09:20:10"));
-        QCOMPARE(f->text("Text1(6)"), QStringLiteral("34.1234"));
-        QCOMPARE(f->text("Text1(7)"), QStringLiteral("-120.5432"));
-        QCOMPARE(f->text("Combo1(0)"), QStringLiteral("080.0"));
-        QCOMPARE(f->text("Combo1(1)"), QStringLiteral("060.0"));
-        QCOMPARE(f->text("Text1(9)"), QStringLiteral("41"));
+        QCOMPARE(f->text(ctl::DateBox), QStringLiteral("05-Mar-2026"));
+        QCOMPARE(f->text(ctl::TimeBox), QStringLiteral("09:20:10"));
+        QCOMPARE(f->text(ctl::LatBox), QStringLiteral("34.1234"));
+        QCOMPARE(f->text(ctl::LonBox), QStringLiteral("-120.5432"));
+        QCOMPARE(f->text(ctl::LineCombo), QStringLiteral("080.0"));
+        QCOMPARE(f->text(ctl::StaCombo), QStringLiteral("060.0"));
+        QCOMPARE(f->text(ctl::EventNumBox), QStringLiteral("41"));
     }
     QVERIFY(st.prompts.asked().isEmpty());
 }
@@ -305,17 +305,17 @@ void TestBaseLogDisplay::headerFromFirstMarker()
 {
     Station st({100, 50});
     st.s.NoAtDepthEvent = true;
-    st.s.header().setText("Text1(9)", "40");
-    st.s.frmNIVO.controls.setText("Text1(9)", "40");
+    st.s.header().setText(ctl::EventNumBox, "40");
+    st.s.frmNIVO.controls.setText(ctl::EventNumBox, "40");
     st.show();
     for (FormControls* f : {&st.s.header(), &st.s.frmNIVO.controls}) {
-        QCOMPARE(f->text("Text1(4)"), QStringLiteral("Mar 05 2026"));
-        QCOMPARE(f->text("Text1(5)"), QStringLiteral("09:10:00"));
-        QCOMPARE(f->text("Text1(6)"), QStringLiteral("34.123"));
-        QCOMPARE(f->text("Text1(7)"), QStringLiteral("-120.543"));
-        QCOMPARE(f->text("Combo1(0)"), QStringLiteral("80.0"));
-        QCOMPARE(f->text("Combo1(1)"), QStringLiteral("60.0"));
-        QCOMPARE(f->text("Text1(9)"), QString());
+        QCOMPARE(f->text(ctl::DateBox), QStringLiteral("Mar 05 2026"));
+        QCOMPARE(f->text(ctl::TimeBox), QStringLiteral("09:10:00"));
+        QCOMPARE(f->text(ctl::LatBox), QStringLiteral("34.123"));
+        QCOMPARE(f->text(ctl::LonBox), QStringLiteral("-120.543"));
+        QCOMPARE(f->text(ctl::LineCombo), QStringLiteral("80.0"));
+        QCOMPARE(f->text(ctl::StaCombo), QStringLiteral("60.0"));
+        QCOMPARE(f->text(ctl::EventNumBox), QString());
     }
     QCOMPARE(st.prompts.texts(), QStringList{kNoEvent});
 
@@ -324,7 +324,7 @@ void TestBaseLogDisplay::headerFromFirstMarker()
     nav.s.StaInfo.set(1, "NAV");
     nav.s.ShipIsFirstVessel = true;
     nav.show();
-    QCOMPARE(nav.s.header().text("Text1(9)"), QStringLiteral("41"));
+    QCOMPARE(nav.s.header().text(ctl::EventNumBox), QStringLiteral("41"));
     QVERIFY(nav.prompts.asked().isEmpty());
 }
 

@@ -109,7 +109,7 @@ void TestCastEventReaders::hdrStartOfCast()
     TestSession t;
     prepare(t.s);
     t.s.NoAtDepthEvent = noAtDepthEvent;
-    t.s.header().setText("Text1(6)", "old lat");
+    t.s.header().setText(ctl::LatBox, "old lat");
     QString path = kBase + ".HDR";
     QVERIFY(ReadHdrFile(t.s, path));
     QCOMPARE(path, kBase + ".HDR");
@@ -118,8 +118,8 @@ void TestCastEventReaders::hdrStartOfCast()
     QCOMPARE(eventRow(t.s, 1), QStringList({"05-Mar-2018 17:20:40", "06-Mar-2018 01:25:10",
                                             "49 34.56 N", "126 12.34 W"}));
     QCOMPARE(t.s.UploadTime, QStringLiteral("05-Mar-2018 17:20:40"));
-    QCOMPARE(t.s.header().text("Text1(6)"), noAtDepthEvent ? "49 34.56 N" : "old lat");
-    QCOMPARE(t.s.header().text("Text1(7)"), noAtDepthEvent ? "126 12.34 W" : "");
+    QCOMPARE(t.s.header().text(ctl::LatBox), noAtDepthEvent ? "49 34.56 N" : "old lat");
+    QCOMPARE(t.s.header().text(ctl::LonBox), noAtDepthEvent ? "126 12.34 W" : "");
     QVERIFY(t.prompts.asked().isEmpty());
 }
 
@@ -161,7 +161,7 @@ void TestCastEventReaders::hdrMissingChangesNothing()
     QCOMPARE(path, kBase + ".HDR");
     QCOMPARE(t.s.CastEvents.at(1, 1), QStringLiteral("kept"));
     QCOMPARE(t.s.UploadTime, QStringLiteral("kept"));
-    QCOMPARE(t.s.header().text("Text1(6)"), QString());
+    QCOMPARE(t.s.header().text(ctl::LatBox), QString());
     QVERIFY(t.prompts.asked().isEmpty());
 }
 

@@ -140,7 +140,7 @@ void TestCtdImport::importWritesAndShowsBaseLog()
         c.drives.writeLines(QStringLiteral("Q:\\2611\\events\\2611CTDATDEPTH.csv"),
                             {QStringLiteral("\"2611\",\"0005\",\"93.3\",\"100.0\"")});
     c.s.ImportTable.set(26, 24, QStringLiteral("left from before"));
-    c.s.header().setEnabled(QStringLiteral("Command1(2)"), false);
+    c.s.header().setEnabled(ctl::SaveButton, false);
 
     BuildBaseLog(c.s);
 
@@ -156,7 +156,7 @@ void TestCtdImport::importWritesAndShowsBaseLog()
     QCOMPARE(c.s.BottleCount, 2);
     QCOMPARE(c.s.LogData.at(2, 0), QStringLiteral("3"));
     QCOMPARE(c.s.LogData.at(2, 4), QStringLiteral("100.100"));
-    QVERIFY(c.s.header().isEnabled(QStringLiteral("Command1(2)")));
+    QVERIFY(c.s.header().isEnabled(ctl::SaveButton));
     QVERIFY(c.s.CreateLogMode);
     // The start of cast is read from the header file proper only, never from its backup.
     const bool backup = names[0].endsWith(QLatin1String("B.HDR"));
@@ -168,7 +168,7 @@ void TestCtdImport::alreadyBuildingByHandWritesWithoutShowing()
     Cruise c;
     c.writeCtdFiles();
     c.s.CreateLogMode = true;
-    c.s.header().setEnabled(QStringLiteral("Command1(2)"), false);
+    c.s.header().setEnabled(ctl::SaveButton, false);
 
     BuildBaseLog(c.s);
 
@@ -176,7 +176,7 @@ void TestCtdImport::alreadyBuildingByHandWritesWithoutShowing()
     QVERIFY(!c.shown());
     QVERIFY(!c.s.BaseLogLoaded);
     QCOMPARE(c.s.LogData.at(1, 0), QString());
-    QVERIFY(!c.s.header().isEnabled(QStringLiteral("Command1(2)")));
+    QVERIFY(!c.s.header().isEnabled(ctl::SaveButton));
     QVERIFY(c.s.CreateLogMode);
 
     // The next LOAD finds the log.

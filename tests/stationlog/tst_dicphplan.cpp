@@ -16,8 +16,8 @@ void layOut(Session& s, const QString& line, const QString& station, const QStri
             const QMap<int, QString>& comments = {})
 {
     LayOutSampleGrid(s.grid());
-    s.header().setText(QStringLiteral("Combo1(0)"), line);
-    s.header().setText(QStringLiteral("Combo1(1)"), station);
+    s.header().setText(ctl::LineCombo, line);
+    s.header().setText(ctl::StaCombo, station);
     for (int r = 0; r < depths.size(); ++r)
         s.grid().setText(r + 1, ColDepth, depths[r]);
     for (auto it = comments.begin(); it != comments.end(); ++it)

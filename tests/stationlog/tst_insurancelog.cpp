@@ -31,23 +31,23 @@ QString bottleLine(const QMap<int, QString>& main, const QMap<int, QString>& par
 
 void setStationHeader(Session& s)
 {
-    const QList<QPair<const char*, const char*>> boxes = {
-        {"Text1(0)", "007"},       {"Text1(9)", "12"},          {"Text1(1)", "VelaMOR 2611"},
-        {"Text1(2)", "RV Alder Crest"}, {"Text1(3)", "1"},      {"Text1(4)", "31-Dec-2026"},
-        {"Text1(5)", "10:15:30"},  {"Text1(6)", "32 50.0N"},    {"Text1(7)", "117 30.0W"},
-        {"Combo1(0)", "80.0"},     {"Combo1(1)", "51.0"},       {"Combo1(2)", "ROSETTE"},
-        {"Combo1(3)", "1"},        {"Combo1(4)", "1A"},         {"Combo1(5)", "S1"},
-        {"Combo1(6)", "Red"}};
+    const QList<QPair<QString, const char*>> boxes = {{ctl::ProcNumBox, "007"},
+        {ctl::EventNumBox, "12"}, {ctl::ExpeditionBox, "VelaMOR 2611"},
+        {ctl::VesselBox, "RV Alder Crest"}, {ctl::LegBox, "1"}, {ctl::DateBox, "31-Dec-2026"},
+        {ctl::TimeBox, "10:15:30"}, {ctl::LatBox, "32 50.0N"}, {ctl::LonBox, "117 30.0W"},
+        {ctl::LineCombo, "80.0"}, {ctl::StaCombo, "51.0"}, {ctl::CastTypeCombo, "ROSETTE"},
+        {ctl::TypeCombo, "1"}, {ctl::O2CaseCombo, "1A"}, {ctl::SaltCaseCombo, "S1"},
+        {ctl::NutRackCombo, "Red"}};
     for (const auto& [name, value] : boxes)
         s.header().setText(name, value);
     FormControls& p = s.frmNIVO.controls;
-    p.setText("Text4", "45");
-    p.setText("Text2", "2");
-    p.setText("Text3", "5");
-    p.setText("Text5", "77");
-    p.setText("Combo1(4)", "Good");
-    p.setText("Combo1(5)", "Fair");
-    p.setText("Combo1(6)", "Mod3");
+    p.setText(ctl::nivo::ChlMaxBox, "45");
+    p.setText(ctl::nivo::SccoosCastBox, "2");
+    p.setText(ctl::nivo::LugolsBottleBox, "5");
+    p.setText(ctl::nivo::PrpoosEventBox, "77");
+    p.setText(ctl::nivo::SccoosStatusCombo, "Good");
+    p.setText(ctl::nivo::LopcStatusCombo, "Fair");
+    p.setText(ctl::nivo::StationTypeCombo, "Mod3");
     for (int c = 0; c < 13; ++c)
         s.frmNIVO.SampleLog.setText(0, c, QStringLiteral("P%1").arg(c));
 }
@@ -76,10 +76,10 @@ void TestInsuranceLog::writesHeaderTitlesAndEntries()
     Session& s = st.s();
     setStationHeader(s);
     FormControls& p = s.frmNIVO.controls;
-    p.selectOption("Option3", 0, 3);
-    p.selectOption("Option1", 2, 3);
-    p.selectOption("Option2", 3, 4);
-    p.selectOption("Option4", 0, 2);
+    p.selectOption(ctl::nivo::CastTypeOptions, 0, 3);
+    p.selectOption(ctl::nivo::TocOptions, 2, 3);
+    p.selectOption(ctl::nivo::PrpoosOptions, 3, 4);
+    p.selectOption(ctl::nivo::LugolsOptions, 0, 2);
     SampleLog& g = s.grid();
     for (int r : {5, 6}) {
         g.setText(r, 0, QString::number(r));
@@ -130,10 +130,10 @@ void TestInsuranceLog::headerCodes()
     TestSession t;
     setStationHeader(t.s);
     FormControls& p = t.s.frmNIVO.controls;
-    p.selectOption("Option3", castType, 3);
-    p.selectOption("Option1", toc, 3);
-    p.selectOption("Option2", prpoos, 4);
-    p.selectOption("Option4", lugols, 2);
+    p.selectOption(ctl::nivo::CastTypeOptions, castType, 3);
+    p.selectOption(ctl::nivo::TocOptions, toc, 3);
+    p.selectOption(ctl::nivo::PrpoosOptions, prpoos, 4);
+    p.selectOption(ctl::nivo::LugolsOptions, lugols, 2);
     const QStringList fields = InsuranceHeaderFields(t.s);
     QCOMPARE(fields.size(), 27);
     QTEST(fields.mid(16).join(','), "codes");
@@ -202,7 +202,7 @@ void TestInsuranceLog::stationKeyFromProcBox()
     s.ProgramPath = "C:\\SKEV\\";
     s.CruiseId = "2611";
     s.Cast3 = "041";
-    s.header().setText("Text1(0)", proc);
+    s.header().setText(ctl::ProcNumBox, proc);
     WriteInsuranceLog(s, 0);
     const QStringList written = filesMatching("C:\\SKEV\\", "*SLogI.csv");
     if (cast3.isEmpty()) {

@@ -30,9 +30,9 @@ struct CreateLogForm {
     }
     void set(const QString& bottles, const QString& type, const QString& depth)
     {
-        f().setText("Text2(0)", bottles);
-        f().setText("Text2(1)", type);
-        f().setText("Text2(2)", depth);
+        f().setText(indexed(ctl::createLog::SettingBoxes, 0), bottles);
+        f().setText(indexed(ctl::createLog::SettingBoxes, 1), type);
+        f().setText(indexed(ctl::createLog::SettingBoxes, 2), depth);
     }
     FormControls& f() { return s.frmCreateLog.controls; }
     QStringList depths()
@@ -104,8 +104,8 @@ void TestManualLog::depthsOfEachTable()
     QFETCH(QString, depth);
     QFETCH(QStringList, expected);
     CreateLogForm c;
-    c.f().selectOption("Option1", option, 4);
-    c.f().setChecked("Check1(0)", extra);
+    c.f().selectOption(ctl::createLog::CastOptions, option, 4);
+    c.f().setChecked(indexed(ctl::createLog::ExtraChecks, 0), extra);
     c.set(bottles, type, depth);
     QVERIFY(CreateLogByHand(c.s));
     QCOMPARE(c.depths(), expected);
@@ -121,7 +121,7 @@ void TestManualLog::placeholderRowsAndHeader()
     c.s.grid().setColour(25, 17, colour::DicPlanA);
     c.s.grid().setColour(2, 12, colour::DicPlanA);
     c.set("20", "1", "515");
-    c.f().setText("Text2(3)", "045");
+    c.f().setText(indexed(ctl::createLog::SettingBoxes, 3), "045");
     QVERIFY(CreateLogByHand(c.s));
     const SampleLog& g = c.s.grid();
     const QStringList first = {"01", "01", "515", "6.67", "34.433"};
@@ -148,14 +148,14 @@ void TestManualLog::placeholderRowsAndHeader()
     QCOMPARE(g.colour(2, 12), colour::DicPlanA);
 
     const FormControls& h = c.s.header();
-    QCOMPARE(h.text("Text1(0)"), QString("045"));
-    QCOMPARE(h.text("Text1(4)"), QString("31-Dec-2026"));
-    QCOMPARE(h.text("Text1(5)"), QString("10:15:30"));
-    QVERIFY(h.text("Text1(6)").isEmpty());
-    QVERIFY(h.text("Text1(7)").isEmpty());
-    QCOMPARE(h.text("Text1(9)"), QString("365.101530"));
-    QCOMPARE(h.text("Combo1(2)"), QString("ROS"));
-    QCOMPARE(c.s.frmNIVO.controls.text("Text1(9)"), QString("365.101530"));
+    QCOMPARE(h.text(ctl::ProcNumBox), QString("045"));
+    QCOMPARE(h.text(ctl::DateBox), QString("31-Dec-2026"));
+    QCOMPARE(h.text(ctl::TimeBox), QString("10:15:30"));
+    QVERIFY(h.text(ctl::LatBox).isEmpty());
+    QVERIFY(h.text(ctl::LonBox).isEmpty());
+    QCOMPARE(h.text(ctl::EventNumBox), QString("365.101530"));
+    QCOMPARE(h.text(ctl::CastTypeCombo), QString("ROS"));
+    QCOMPARE(c.s.frmNIVO.controls.text(ctl::EventNumBox), QString("365.101530"));
     QCOMPARE(c.s.ProcNum, 45);
     QCOMPARE(c.s.Cast3, QString("045"));
     QCOMPARE(c.s.CreatedBottles, 20);
@@ -194,73 +194,73 @@ void TestManualLog::loadStepDefaults()
 {
     CreateLogForm c;
     const FormControls& f = c.f();
-    QCOMPARE(f.text("Text2(0)"), QString("20"));
-    QCOMPARE(f.text("Text2(1)"), QString("1"));
-    QCOMPARE(f.text("Text2(2)"), QString("515"));
-    QCOMPARE(f.text("Text2(3)"), QString("007"));
-    QCOMPARE(f.text("Text2(4)"), QString("Q:\\2611\\"));
-    QCOMPARE(f.selectedOption("Option1", 4), 0);
-    QVERIFY(f.isChecked("Check1(2)"));
-    QVERIFY(f.text("Text1").startsWith("Use the [.log Path] button to find a missing/misnumbered "
+    QCOMPARE(f.text(indexed(ctl::createLog::SettingBoxes, 0)), QString("20"));
+    QCOMPARE(f.text(indexed(ctl::createLog::SettingBoxes, 1)), QString("1"));
+    QCOMPARE(f.text(indexed(ctl::createLog::SettingBoxes, 2)), QString("515"));
+    QCOMPARE(f.text(indexed(ctl::createLog::SettingBoxes, 3)), QString("007"));
+    QCOMPARE(f.text(ctl::createLog::DataPathBox), QString("Q:\\2611\\"));
+    QCOMPARE(f.selectedOption(ctl::createLog::CastOptions, 4), 0);
+    QVERIFY(f.isChecked(indexed(ctl::createLog::ExtraChecks, 2)));
+    QVERIFY(f.text(ctl::createLog::InstructionsBox).startsWith("Use the [.log Path] button to find a missing/misnumbered "
                                        ".log file, \r\nOR create a sample form"));
-    QVERIFY(f.text("Text1").endsWith("\r\nselecting \r\nchange the default printer to PDF."));
-    QCOMPARE(f.text("Text1").count("\r\n"), 9);
+    QVERIFY(f.text(ctl::createLog::InstructionsBox).endsWith("\r\nselecting \r\nchange the default printer to PDF."));
+    QCOMPARE(f.text(ctl::createLog::InstructionsBox).count("\r\n"), 9);
     QVERIFY(!c.s.frmSampForm.visible);
 
     CreateLogForm twelve("12");
-    QCOMPARE(twelve.f().selectedOption("Option1", 4), 3);
-    QVERIFY(!twelve.f().isChecked("Check1(2)"));
-    QCOMPARE(twelve.f().text("Text2(0)"), QString("12"));
+    QCOMPARE(twelve.f().selectedOption(ctl::createLog::CastOptions, 4), 3);
+    QVERIFY(!twelve.f().isChecked(indexed(ctl::createLog::ExtraChecks, 2)));
+    QCOMPARE(twelve.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("12"));
 }
 
 void TestManualLog::extraTenMetresAndOptions()
 {
     CreateLogForm c;
-    c.f().setChecked("Check1(0)", true);
+    c.f().setChecked(indexed(ctl::createLog::ExtraChecks, 0), true);
     createlog::Check1_Click(c.s, 0);
-    QCOMPARE(c.f().text("Text2(0)"), QString("21"));
-    c.f().setChecked("Check1(0)", false);
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("21"));
+    c.f().setChecked(indexed(ctl::createLog::ExtraChecks, 0), false);
     createlog::Check1_Click(c.s, 0);
-    QCOMPARE(c.f().text("Text2(0)"), QString("20"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("20"));
 
     createlog::Option1_Click(c.s, 2);  // SCCOOS
     QCOMPARE(c.t.prompts.texts(), QStringList{"Be sure to set the maximum bottle depth; expecting ~20m..."});
-    QCOMPARE(c.f().text("Text2(0)"), QString("4"));
-    QCOMPARE(c.f().text("Text2(2)"), QString("20"));
-    QVERIFY(c.f().isChecked("Check1(0)"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("4"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 2)), QString("20"));
+    QVERIFY(c.f().isChecked(indexed(ctl::createLog::ExtraChecks, 0)));
 
     createlog::Option1_Click(c.s, 3);
-    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("12"));
     c.t.prompts.clear();
     c.t.prompts.answer(Answer::Yes);
     c.s.Holdcfg.set(18, "12");
     createlog::Option1_Click(c.s, 0);
     QCOMPARE(c.t.prompts.asked().value(0).title, QString("Set for 12, switch to 24?"));
     QCOMPARE(c.s.Holdcfg[18], QString("24"));
-    QCOMPARE(c.f().text("Text2(0)"), QString("20"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("20"));
 
     createlog::Option1_Click(c.s, 1);  // PRODO: read by Create Log
-    QCOMPARE(c.f().text("Text2(0)"), QString("20"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("20"));
 
     // 12 Bottles chosen on a 24-bottle configuration: ROS asks because the count is 12, and
     // No keeps the count as it is.
     c.s.Holdcfg.set(18, "24");
     createlog::Option1_Click(c.s, 3);
-    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("12"));
     createlog::Option1_Click(c.s, 1);  // PRODO changes nothing at once
-    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("12"));
     c.t.prompts.clear();
     c.t.prompts.answer(Answer::No);
     createlog::Option1_Click(c.s, 0);
     QCOMPARE(c.t.prompts.texts(),
              QStringList{"Bottle Setting is currently 12, switch to 20+ bottles? Y/N"});
-    QCOMPARE(c.f().text("Text2(0)"), QString("12"));
+    QCOMPARE(c.f().text(indexed(ctl::createLog::SettingBoxes, 0)), QString("12"));
     QCOMPARE(c.s.Holdcfg[18], QString("24"));
 
     createlog::Option1_Click(c.s, 1);
     c.set("3", "1", "100");
     QVERIFY(CreateLogByHand(c.s));
-    QCOMPARE(c.s.header().text("Combo1(2)"), QString("PRODO"));
+    QCOMPARE(c.s.header().text(ctl::CastTypeCombo), QString("PRODO"));
 }
 
 void TestManualLog::createRefusesNonStationProcNumber()
@@ -268,7 +268,7 @@ void TestManualLog::createRefusesNonStationProcNumber()
     CreateLogForm c;
     c.s.frmCreateLog.show();
     c.s.grid().setText(1, 2, "kept");
-    c.f().setText("Text2(3)", "..\\x");
+    c.f().setText(indexed(ctl::createLog::SettingBoxes, 3), "..\\x");
     createlog::Command1_Click(c.s, 0);
     QCOMPARE(c.t.prompts.asked().size(), 1);
     QVERIFY(c.t.prompts.texts().first().startsWith("Proc# ..\\x is not a station number"));
@@ -276,7 +276,7 @@ void TestManualLog::createRefusesNonStationProcNumber()
     QCOMPARE(c.s.grid().text(1, 2), QString("kept"));
     QCOMPARE(c.s.Cast3, QString("7"));
 
-    c.f().setText("Text2(3)", "12");
+    c.f().setText(indexed(ctl::createLog::SettingBoxes, 3), "12");
     createlog::Command1_Click(c.s, 0);
     QVERIFY(!c.s.frmCreateLog.visible);
     QVERIFY(c.s.frmSampForm.visible);
@@ -288,13 +288,13 @@ void TestManualLog::dataPathBox()
     TempDrives drives;
     drives.mkdir("Q:\\local\\run1");
     CreateLogForm c;
-    c.f().setText("Text2(4)", " Q:\\missing ");
+    c.f().setText(ctl::createLog::DataPathBox, " Q:\\missing ");
     createlog::Text2_LostFocus(c.s, 4);
     QCOMPARE(c.t.prompts.texts(), QStringList{"Can't find Q:\\missing\\, fix/find and rerun..."});
     QCOMPARE(c.s.DataPath, QString("Q:\\2611\\"));
-    QCOMPARE(c.f().text("Text2(4)"), QString("Q:\\2611\\"));
+    QCOMPARE(c.f().text(ctl::createLog::DataPathBox), QString("Q:\\2611\\"));
 
-    c.f().setText("Text2(4)", "Q:\\local\\run1");
+    c.f().setText(ctl::createLog::DataPathBox, "Q:\\local\\run1");
     createlog::Text2_LostFocus(c.s, 4);
     QCOMPARE(c.s.DataPath, QString("Q:\\local\\run1\\"));
     QCOMPARE(c.t.prompts.asked().size(), 1);
@@ -316,7 +316,7 @@ void TestManualLog::cancelFromMissingBaseLogShowsMainWindowAgain()
     t.prompts.answer(Answer::Cancel);
     QVERIFY(!LoadBaseLog(s));
     QVERIFY(s.frmCreateLog.visible);
-    QCOMPARE(s.frmCreateLog.controls.text("Text2(3)"), QString("031"));
+    QCOMPARE(s.frmCreateLog.controls.text(indexed(ctl::createLog::SettingBoxes, 3)), QString("031"));
     QVERIFY(!s.frmSampForm.visible);
     createlog::Command1_Click(s, 1);
     QVERIFY(!s.frmCreateLog.visible);
@@ -325,7 +325,7 @@ void TestManualLog::cancelFromMissingBaseLogShowsMainWindowAgain()
     // Shown again for another station, the dialog starts from that station.
     s.Cast3 = "032";
     s.frmCreateLog.show();
-    QCOMPARE(s.frmCreateLog.controls.text("Text2(3)"), QString("032"));
+    QCOMPARE(s.frmCreateLog.controls.text(indexed(ctl::createLog::SettingBoxes, 3)), QString("032"));
 }
 
 void TestManualLog::dialogsFollowTheirStores()

@@ -131,7 +131,7 @@ void TestMergeOldSlog::titlesAndInitialsRows()
     table.set(0, 13, "2B");
     table.set(0, 14, "S1");
     table.set(0, 15, "Red");
-    t.s.header().setText("Combo1(2)", "ROSETTE");
+    t.s.header().setText(ctl::CastTypeCombo, "ROSETTE");
 
     MergeOldSlog(t.s, table);
     QCOMPARE(g.text(0, 5), QStringLiteral("12"));
@@ -144,11 +144,11 @@ void TestMergeOldSlog::titlesAndInitialsRows()
     QCOMPARE(g.text(25, 6), QStringLiteral("CD"));
     QCOMPARE(g.text(25, 17), QStringLiteral("EF"));
     const FormControls& h = t.s.header();
-    QCOMPARE(h.text("Combo1(2)"), QStringLiteral("ROSETTE"));
-    QCOMPARE(h.text("Combo1(3)"), QStringLiteral("3"));
-    QCOMPARE(h.text("Combo1(4)"), QStringLiteral("2B"));
-    QCOMPARE(h.text("Combo1(5)"), QStringLiteral("S1"));
-    QCOMPARE(h.text("Combo1(6)"), QStringLiteral("Red"));
+    QCOMPARE(h.text(ctl::CastTypeCombo), QStringLiteral("ROSETTE"));
+    QCOMPARE(h.text(ctl::TypeCombo), QStringLiteral("3"));
+    QCOMPARE(h.text(ctl::O2CaseCombo), QStringLiteral("2B"));
+    QCOMPARE(h.text(ctl::SaltCaseCombo), QStringLiteral("S1"));
+    QCOMPARE(h.text(ctl::NutRackCombo), QStringLiteral("Red"));
 }
 
 void TestMergeOldSlog::loadO2sMergesOldCopy()
@@ -164,8 +164,8 @@ void TestMergeOldSlog::loadO2sMergesOldCopy()
     s.grid().setText(4, 17, "kept?");
     s.grid().setText(5, 12, "plan");
     s.frmNIVO.SampleLog.setText(4, 3, "partner");
-    s.header().setText("Caption", "VelaMOR 2611: Sta 80.0  60.0 Sample Log");
-    s.header().setText("Text1(0)", "007");
+    s.header().setText(ctl::Caption, "VelaMOR 2611: Sta 80.0  60.0 Sample Log");
+    s.header().setText(ctl::ProcNumBox, "007");
     s.LogData.set(4, 5, "12.3456");
     s.LogSaved = true;
 
@@ -181,8 +181,8 @@ void TestMergeOldSlog::loadO2sMergesOldCopy()
     QCOMPARE(s.grid().text(25, 5), QStringLiteral("GH"));
     QCOMPARE(s.grid().text(25, 17), QStringLiteral("IJ"));
     QCOMPARE(s.frmNIVO.SampleLog.text(4, 3), QStringLiteral("partner"));
-    QCOMPARE(s.header().text("Caption"), QStringLiteral("VelaMOR 2611: Sta 80.0  60.0 Sample Log"));
-    QCOMPARE(s.header().text("Combo1(4)"), QStringLiteral("2B"));
+    QCOMPARE(s.header().text(ctl::Caption), QStringLiteral("VelaMOR 2611: Sta 80.0  60.0 Sample Log"));
+    QCOMPARE(s.header().text(ctl::O2CaseCombo), QStringLiteral("2B"));
     QCOMPARE(s.LogData.at(4, 5), QStringLiteral("12.3456"));  // the same station's base log
     QVERIFY(!s.LogSaved);  // merged entries are not saved yet: the next change asks
     QVERIFY(t.prompts.asked().isEmpty());

@@ -50,13 +50,13 @@ struct Partner : TestSession {
             s.Holdcfg.set(i + 1, cfg[i]);
         LayOutSampleGrid(s.grid());
         FormControls& h = s.header();
-        h.setText("Text1(4)", "05-Mar-2026");
-        h.setText("Text1(5)", "09:20:10");
-        h.setText("Text1(6)", "34.1");
-        h.setText("Text1(7)", "-120.5");
-        h.setText("Text1(9)", "41");
-        h.setText("Combo1(0)", "80.0");
-        h.setText("Combo1(1)", "60.0");
+        h.setText(ctl::DateBox, "05-Mar-2026");
+        h.setText(ctl::TimeBox, "09:20:10");
+        h.setText(ctl::LatBox, "34.1");
+        h.setText(ctl::LonBox, "-120.5");
+        h.setText(ctl::EventNumBox, "41");
+        h.setText(ctl::LineCombo, "80.0");
+        h.setText(ctl::StaCombo, "60.0");
         s.grid().setText(3, ColProdo, "1ABC");
         s.grid().setText(7, ColProdo, "XXX");
         s.LogData.set(1, 4, "500.04");
@@ -121,24 +121,24 @@ void TestNivoForm::loadStep()
         QCOMPARE(g.text(r, 11), r == 3 || r == 7 ? QStringLiteral("X") : QString());
 
     FormControls& f = p.f();
-    QCOMPARE(f.text("Text1(0)"), QStringLiteral("12"));
-    QCOMPARE(f.text("Text1(1)"), QStringLiteral("2611"));
-    QCOMPARE(f.text("Text1(2)"), QStringLiteral("RV Alder Crest"));
-    QCOMPARE(f.text("Text1(3)"), QStringLiteral("1"));
-    for (const char* c : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Combo1(0)",
-                          "Combo1(1)", "Text1(9)"})
-        QCOMPARE(f.text(c), p.s.header().text(c));
-    QCOMPARE(f.items("Combo1(2)"), QStringList({"ROSETTE", "PRODO"}));
-    QCOMPARE(f.text("Combo1(2)"), QStringLiteral("ROSETTE"));
-    QCOMPARE(f.text("Combo1(3)"), QStringLiteral("1"));
-    QCOMPARE(f.items("Combo1(4)"), QStringList({"Done", "Not done"}));
-    QCOMPARE(f.items("Combo1(5)"), QStringList({"Done", "Not done"}));
-    QCOMPARE(f.text("Combo1(5)"), QStringLiteral("Done"));
-    QCOMPARE(f.items("Combo1(6)"), QStringList({"1", "2", "3", "Mod3"}));
-    QCOMPARE(f.text("Option3(2)"), QStringLiteral("ROS"));
-    QCOMPARE(f.toolTip("Option1(0)"), QStringLiteral("Sample NIVO Standard Depths"));
+    QCOMPARE(f.text(ctl::ProcNumBox), QStringLiteral("12"));
+    QCOMPARE(f.text(ctl::ExpeditionBox), QStringLiteral("2611"));
+    QCOMPARE(f.text(ctl::VesselBox), QStringLiteral("RV Alder Crest"));
+    QCOMPARE(f.text(ctl::LegBox), QStringLiteral("1"));
+    for (const QString* c : {&ctl::DateBox, &ctl::TimeBox, &ctl::LatBox, &ctl::LonBox,
+                             &ctl::LineCombo, &ctl::StaCombo, &ctl::EventNumBox})
+        QCOMPARE(f.text(*c), p.s.header().text(*c));
+    QCOMPARE(f.items(ctl::CastTypeCombo), QStringList({"ROSETTE", "PRODO"}));
+    QCOMPARE(f.text(ctl::CastTypeCombo), QStringLiteral("ROSETTE"));
+    QCOMPARE(f.text(ctl::nivo::CastNumCombo), QStringLiteral("1"));
+    QCOMPARE(f.items(ctl::nivo::SccoosStatusCombo), QStringList({"Done", "Not done"}));
+    QCOMPARE(f.items(ctl::nivo::LopcStatusCombo), QStringList({"Done", "Not done"}));
+    QCOMPARE(f.text(ctl::nivo::LopcStatusCombo), QStringLiteral("Done"));
+    QCOMPARE(f.items(ctl::nivo::StationTypeCombo), QStringList({"1", "2", "3", "Mod3"}));
+    QCOMPARE(f.text(indexed(ctl::nivo::CastTypeOptions, 2)), QStringLiteral("ROS"));
+    QCOMPARE(f.toolTip(indexed(ctl::nivo::TocOptions, 0)), QStringLiteral("Sample NIVO Standard Depths"));
     QCOMPARE(p.codes(), QStringList({"C", "A", "B", "A"}));
-    QCOMPARE(p.s.frmNIVOInitials.controls.text("Caption"), QStringLiteral("NIVO Sample Drawers"));
+    QCOMPARE(p.s.frmNIVOInitials.controls.text(ctl::Caption), QStringLiteral("NIVO Sample Drawers"));
     QVERIFY(p.s.frmNIVOInitials.loaded);
 
     // Loading a loaded form does nothing.
@@ -153,7 +153,7 @@ void TestNivoForm::missingConfig()
     LoadNivoForm(p.s);
     QCOMPARE(p.prompts.texts(), QStringList{"Unable to find C:\\SKEV\\NIVO.cfg"});
     QCOMPARE(p.s.frmNIVO.SampleLog.text(25, 1), QString());
-    QCOMPARE(p.f().text("Text1(0)"), QString());
+    QCOMPARE(p.f().text(ctl::ProcNumBox), QString());
     QCOMPARE(p.codes(), QStringList({"C", "A", "B", "A"}));  // the design defaults
 }
 
@@ -179,7 +179,7 @@ void TestNivoForm::listNamesThatReachAnotherFolderAreRefused()
     QCOMPARE(p.s.frmNIVO.SampleLog.text(0, 0), QString());
     QVERIFY(p.s.frmNIVO.loaded);
     for (int i = 0; i < 10; ++i)
-        QVERIFY(p.s.frmNIVOInitials.controls.text(QStringLiteral("Check1(%1)").arg(i)) != "Secret");
+        QVERIFY(p.s.frmNIVOInitials.controls.text(indexed(ctl::initials::DrawerChecks, i)) != "Secret");
 }
 
 void TestNivoForm::oversizedFiles()
@@ -191,9 +191,9 @@ void TestNivoForm::oversizedFiles()
     QCOMPARE(p.s.NivoCfg[25], QStringLiteral("value 25"));
     QCOMPARE(p.s.frmNIVO.SampleLog.text(0, 12), QStringLiteral("T13"));
     const FormControls& d = p.s.frmNIVOInitials.controls;
-    QCOMPARE(d.text("Check1(9)"), QStringLiteral("I10"));
-    QVERIFY(d.isVisible("Check1(9)"));
-    QCOMPARE(d.text("Check1(10)"), QString());
+    QCOMPARE(d.text(indexed(ctl::initials::DrawerChecks, 9)), QStringLiteral("I10"));
+    QVERIFY(d.isVisible(indexed(ctl::initials::DrawerChecks, 9)));
+    QCOMPARE(d.text(indexed(ctl::initials::DrawerChecks, 10)), QString());
 }
 
 void TestNivoForm::unloadAndLoadAgain()
@@ -201,17 +201,17 @@ void TestNivoForm::unloadAndLoadAgain()
     Partner p;
     p.writeFiles();
     LoadNivoForm(p.s);
-    p.f().selectOption("Option4", 1, 2);
+    p.f().selectOption(ctl::nivo::LugolsOptions, 1, 2);
     p.s.frmNIVO.SampleLog.setText(5, 4, "sample");
     UnloadNivoForm(p.s);
     QVERIFY(!p.s.frmNIVO.loaded);
     QCOMPARE(p.s.frmNIVO.SampleLog.text(5, 4), QString());
-    QCOMPARE(p.f().text("Combo1(2)"), QString());
-    QVERIFY(p.f().items("Combo1(6)").isEmpty());
+    QCOMPARE(p.f().text(ctl::CastTypeCombo), QString());
+    QVERIFY(p.f().items(ctl::nivo::StationTypeCombo).isEmpty());
     QCOMPARE(p.codes(), QStringList({"", "", "", ""}));
 
     LoadNivoForm(p.s);
-    QCOMPARE(p.f().items("Combo1(2)"), QStringList({"ROSETTE", "PRODO"}));  // not doubled
+    QCOMPARE(p.f().items(ctl::CastTypeCombo), QStringList({"ROSETTE", "PRODO"}));  // not doubled
     QCOMPARE(p.codes(), QStringList({"C", "A", "B", "A"}));
     QCOMPARE(p.s.frmNIVO.SampleLog.text(0, 0), QStringLiteral("T1"));
 }
@@ -235,12 +235,12 @@ void TestNivoForm::initialsBoxes()
     LoadNivoInitials(p.s, "C:\\SKEV\\I.txt");
     const FormControls& d = p.s.frmNIVOInitials.controls;
     for (int i = 0; i < 10; ++i) {
-        const QString box = indexed("Check1", i);
+        const QString box = indexed(ctl::initials::DrawerChecks, i);
         QCOMPARE(d.isVisible(box), i < firstHidden);
         QCOMPARE(d.text(box), i < lines ? QStringLiteral("I%1").arg(i + 1) : QString());
     }
     LoadNivoInitials(p.s, "C:\\SKEV\\missing.txt");
-    QCOMPARE(d.text("Check1(0)"), QStringLiteral("I1"));
+    QCOMPARE(d.text(indexed(ctl::initials::DrawerChecks, 0)), QStringLiteral("I1"));
 }
 
 void TestNivoForm::protocol_data()
@@ -278,10 +278,10 @@ void TestNivoForm::protocol()
     Partner p;
     p.writeFiles();
     p.drives.writeLines(kProtocol, QStringList{kProtocolHeader} + lines);
-    p.s.header().setText("Combo1(1)", station);
+    p.s.header().setText(ctl::StaCombo, station);
     LoadNivoForm(p.s);
     QCOMPARE(p.codes(), codes);
-    QCOMPARE(p.f().text("Text2"), text2);
+    QCOMPARE(p.f().text(ctl::nivo::SccoosCastBox), text2);
 }
 
 void TestNivoForm::codes()
@@ -289,17 +289,17 @@ void TestNivoForm::codes()
     Partner p;
     FormControls& f = p.f();
     QCOMPARE(p.codes(), QStringList({"", "", "", ""}));
-    f.selectOption("Option3", 0, 3);
-    f.setText("Text2", "2");
-    f.selectOption("Option1", 2, 3);
-    f.selectOption("Option2", 0, 4);
-    f.setText("Text5", "77");
-    f.selectOption("Option4", 0, 2);
-    f.setText("Text3", "12");
+    f.selectOption(ctl::nivo::CastTypeOptions, 0, 3);
+    f.setText(ctl::nivo::SccoosCastBox, "2");
+    f.selectOption(ctl::nivo::TocOptions, 2, 3);
+    f.selectOption(ctl::nivo::PrpoosOptions, 0, 4);
+    f.setText(ctl::nivo::PrpoosEventBox, "77");
+    f.selectOption(ctl::nivo::LugolsOptions, 0, 2);
+    f.setText(ctl::nivo::LugolsBottleBox, "12");
     QCOMPARE(p.codes(), QStringList({"A2", "C", "A77", "A12"}));
     QCOMPARE(NivoPrpoosCode(p.s, false), QStringLiteral("A"));
-    f.selectOption("Option2", 3, 4);
-    f.selectOption("Option4", 1, 2);
+    f.selectOption(ctl::nivo::PrpoosOptions, 3, 4);
+    f.selectOption(ctl::nivo::LugolsOptions, 1, 2);
     QCOMPARE(NivoPrpoosCode(p.s, true), QStringLiteral("D"));
     QCOMPARE(NivoLugolsCode(p.s), QStringLiteral("B"));
 }

@@ -32,7 +32,7 @@ struct Cast : TestSession {
             s.grid().setText(r, ColSample, QString::number(r).rightJustified(2, QLatin1Char('0')));
             s.grid().setText(r, ColDepth, QString::number(depths[r - 1], 'f', 1));
         }
-        s.header().setText(QStringLiteral("Combo1(3)"), QStringLiteral("1"));
+        s.header().setText(ctl::TypeCombo, QStringLiteral("1"));
         s.O2CaseChosen = true;
     }
     QStringList flasks(int rows = 24) const
@@ -200,7 +200,7 @@ void TestO2Flasks::halfCaseMissingTemplateKeepsFlasks()
     QFETCH(QString, message);
     Cast c(depths24());
     c.drives.writeLines("C:\\SKEV\\O2Case01A.txt", flaskNumbers(101, 12));
-    c.s.header().setText("Combo1(3)", type);
+    c.s.header().setText(ctl::TypeCombo, type);
     c.s.grid().setText(1, ColFlask, "55");
     AssignO2Flasks(c.s, "1A");
     QCOMPARE(c.prompts.texts(), QStringList{message});
@@ -246,11 +246,11 @@ void TestO2Flasks::continuedCaseAndFirstFlask()
     AssignO2Flasks(c.s, "3 cont'd");
     const FormControls& f = c.s.frmChangeCols.controls;
     QVERIFY(c.s.frmChangeCols.visible);
-    QCOMPARE(f.text("Caption"), QStringLiteral("Select first flask"));
-    QCOMPARE(f.text("Option1(0)"), QStringLiteral("301"));
-    QCOMPARE(f.text("Option1(23)"), QStringLiteral("324"));
-    QVERIFY(!f.isVisible("Frame1(0)"));
-    QVERIFY(f.isVisible("Frame1(1)"));
+    QCOMPARE(f.text(ctl::Caption), QStringLiteral("Select first flask"));
+    QCOMPARE(f.text(indexed(ctl::changeCols::FlaskOptions, 0)), QStringLiteral("301"));
+    QCOMPARE(f.text(indexed(ctl::changeCols::FlaskOptions, 23)), QStringLiteral("324"));
+    QVERIFY(!f.isVisible(ctl::changeCols::HiddenFrame));
+    QVERIFY(f.isVisible(ctl::changeCols::FlaskFrame));
     QCOMPARE(c.flasks(1), QStringList{""});
 
     if (bottles == 24) {
@@ -258,7 +258,7 @@ void TestO2Flasks::continuedCaseAndFirstFlask()
         c.s.grid().setText(5, ColSample, QString());
     }
     c.s.grid().setText(24, ColFlask, "old");
-    c.s.frmChangeCols.controls.selectOption("Option1", option, 24);
+    c.s.frmChangeCols.controls.selectOption(ctl::changeCols::FlaskOptions, option, 24);
     if (answer >= 0)
         c.prompts.answer(Answer(answer));
     frmChangeCols_OK(c.s);

@@ -121,17 +121,17 @@ void TestSlogReader::lastRecordOfSavedLogWins()
     QCOMPARE(s.grid().text(24, 16), QStringLiteral("B24.16"));
     QCOMPARE(s.frmNIVO.SampleLog.text(24, 12), QStringLiteral("Bp24.12"));
     QCOMPARE(s.frmNIVO.SampleLog.text(24, 0), QString());  // partner column 0 is not loaded
-    QCOMPARE(h.text("Text1(0)"), QStringLiteral("012"));
+    QCOMPARE(h.text(ctl::ProcNumBox), QStringLiteral("012"));
     QCOMPARE(s.ProcNum, 12);
     QCOMPARE(s.Cast3, QStringLiteral("012"));
-    QCOMPARE(h.text("Text1(9)"), QStringLiteral("0123"));
-    QCOMPARE(h.text("Text1(7)"), QStringLiteral("-121.1500"));
-    QCOMPARE(h.text("Combo1(0)"), QStringLiteral("80.0"));
-    QCOMPARE(h.text("Combo1(6)"), QStringLiteral("Blue"));
-    QCOMPARE(h.text("Caption"), QStringLiteral("VelaMOR 2611: Sta 80.0 60.0 Sample Log"));
-    QCOMPARE(s.frmNIVO.controls.text("Caption"),
+    QCOMPARE(h.text(ctl::EventNumBox), QStringLiteral("0123"));
+    QCOMPARE(h.text(ctl::LonBox), QStringLiteral("-121.1500"));
+    QCOMPARE(h.text(ctl::LineCombo), QStringLiteral("80.0"));
+    QCOMPARE(h.text(ctl::NutRackCombo), QStringLiteral("Blue"));
+    QCOMPARE(h.text(ctl::Caption), QStringLiteral("VelaMOR 2611: Sta 80.0 60.0 Sample Log"));
+    QCOMPARE(s.frmNIVO.controls.text(ctl::Caption),
              QStringLiteral("VelaMOR 2611: Sta 80.0 60.0 NIVO Sample Log"));
-    QCOMPARE(h.text("Command1(1)"), QStringLiteral("NEXT"));
+    QCOMPARE(h.text(ctl::NextButton), QStringLiteral("NEXT"));
     QCOMPARE(s.grid().colour(25, 1), colour::LoggedBottle);
     QCOMPARE(s.grid().row(), 2);
     QCOMPARE(s.grid().col(), 3);
@@ -260,7 +260,7 @@ void TestSlogReader::insuranceLogLinesGoToTheirBottles()
             QVERIFY2(g.text(r, c).isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
     QCOMPARE(t.s.frmNIVO.SampleLog.text(12, 5), QStringLiteral("Ip12.5"));
     QCOMPARE(g.text(0, 6), QStringLiteral("O2 T"));
-    QCOMPARE(t.s.header().text("Text1(0)"), QStringLiteral("007"));
+    QCOMPARE(t.s.header().text(ctl::ProcNumBox), QStringLiteral("007"));
     QVERIFY(!t.s.LogSaved);  // an insurance log was never saved: the next change asks
     QCOMPARE(t.s.status(), QStringLiteral("1 lines of ") + path
                                + QStringLiteral(" name no bottle 1-24 and were not loaded"));
@@ -297,7 +297,7 @@ void TestSlogReader::stationKeyFollowsLoadedLog()
     QVERIFY(LoadSlogFile(t.s, path));
     QCOMPARE(t.s.ProcNum, procNum);
     QCOMPARE(t.s.Cast3, cast3);
-    QCOMPARE(t.s.header().text("Text1(0)"), cast3);
+    QCOMPARE(t.s.header().text(ctl::ProcNumBox), cast3);
 }
 
 void TestSlogReader::stationLoadStartsAfresh()
@@ -396,14 +396,14 @@ void TestSlogReader::startUpShowsStationBefore()
     QVERIFY(FormLoad(t.s));
     QCOMPARE(t.s.SlogPath, kLogs + "2611011SLog.csv");
 
-    QCOMPARE(t.s.header().text("Text1(0)"), QStringLiteral("011"));
+    QCOMPARE(t.s.header().text(ctl::ProcNumBox), QStringLiteral("011"));
     QCOMPARE(t.s.ProcNum, 11);
     QCOMPARE(t.s.Cast3, QStringLiteral("011"));
     QCOMPARE(t.s.grid().text(2, 9), QStringLiteral("E2.9"));
     QVERIFY(t.s.SlogFound);
     QVERIFY(t.s.LogSaved);
     QVERIFY(t.prompts.texts().filter("not found").isEmpty());
-    QVERIFY(t.s.header().isEnabled("Command1(0)"));
+    QVERIFY(t.s.header().isEnabled(ctl::BackButton));
 
     // Next station 2 with only station 1 saved: station 1 is on screen, and there is no station
     // before it to go back to.
@@ -413,8 +413,8 @@ void TestSlogReader::startUpShowsStationBefore()
     TestSession t2;
     SetSampFormDesign(t2.s);
     QVERIFY(FormLoad(t2.s));
-    QCOMPARE(t2.s.header().text("Text1(0)"), QStringLiteral("001"));
-    QVERIFY(!t2.s.header().isEnabled("Command1(0)"));
+    QCOMPARE(t2.s.header().text(ctl::ProcNumBox), QStringLiteral("001"));
+    QVERIFY(!t2.s.header().isEnabled(ctl::BackButton));
 }
 
 void TestSlogReader::menuLoads_data()
@@ -506,7 +506,7 @@ void TestSlogReader::clearGrids()
         for (int c = 0; c < 13; ++c)
             p.setText(r, c, "x");
     }
-    t.s.header().setChecked("mnuHighlights", highlights);
+    t.s.header().setChecked(ctl::HighlightsItem, highlights);
 
     ClearGrids(t.s);
     for (int r = 1; r <= 25; ++r) {
