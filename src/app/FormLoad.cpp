@@ -23,7 +23,6 @@ namespace skev {
 namespace {
 
 const QString kDesignCaption = QStringLiteral("SKEV Sample Log  ");
-constexpr int kInitialsBoxes = 34;
 
 void ClearStartFlags(Session& s)
 {
@@ -35,7 +34,7 @@ void ClearStartFlags(Session& s)
 void LoadInitialsDialog(Session& s)
 {
     FormControls& f = s.frmInitials.controls;
-    for (int i = 0; i < kInitialsBoxes; ++i) {
+    for (int i = 0; i < ctl::initials::kCrewDrawers; ++i) {
         const QString box = indexed(ctl::initials::DrawerChecks, i);
         f.setVisible(box, i < 20);
         f.setChecked(box, false);
@@ -136,7 +135,7 @@ void ReadInitialsFile(Session& s, const QString& path)
             f.setText(indexed(ctl::initials::DrawerChecks, k++), line);
         }
     }
-    for (int i = k; i < kInitialsBoxes; ++i)
+    for (int i = k; i < ctl::initials::kCrewDrawers; ++i)
         f.setVisible(indexed(ctl::initials::DrawerChecks, i), false);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "session/ControlNames.h"
+
 #include <QString>
 
 namespace skev {
@@ -7,7 +9,7 @@ struct Session;
 
 // frmBottleOpt: the sampling scheme dialog. What a scheme does is read from keywords in its
 // caption, so the crew can rename and reorder the schemes in bottles.txt without a new program.
-constexpr int kBottleSchemes = 14;
+inline constexpr int kBottleSchemes = ctl::bottleOpt::kSchemeCount;
 
 // The caption a scheme button has before bottles.txt replaces it.
 QString bottleOptDesignCaption(int index);

@@ -1,6 +1,7 @@
 #include "dialogs/ChangeColsDialog.h"
 
 #include "dialogs/ChangeColsLogic.h"
+#include "session/ControlNames.h"
 #include "session/Session.h"
 
 #include <QGridLayout>
@@ -11,10 +12,6 @@
 #include <QVBoxLayout>
 
 namespace skev {
-
-namespace {
-constexpr int kFlaskOptions = 24;
-}  // namespace
 
 ChangeColsDialog::ChangeColsDialog(Session& s, QWidget* parent)
     : StoreDialog(s.frmChangeCols, QStringLiteral("frmChangeCols"), parent), s_(s)
@@ -28,7 +25,7 @@ ChangeColsDialog::ChangeColsDialog(Session& s, QWidget* parent)
         if (f == 0)
             continue;
         auto* options = new QGridLayout(frame);
-        for (int i = 0; i < kFlaskOptions; ++i) {
+        for (int i = 0; i < ctl::changeCols::kFlaskOptionCount; ++i) {
             auto* b = new QRadioButton(frame);
             b->setObjectName(indexed(ctl::changeCols::FlaskOptions, i));
             options->addWidget(b, i % 8, i / 8);

@@ -13,7 +13,6 @@
 namespace skev {
 
 namespace {
-constexpr int kBoxes = 34;
 constexpr int kShownBoxes = 20;  // the others are hidden by design
 }  // namespace
 
@@ -26,7 +25,7 @@ InitialsDialog::InitialsDialog(Session& s, QWidget* parent)
     label->setObjectName(ctl::initials::PromptLabel);
     layout->addWidget(label);
     auto* boxes = new QGridLayout;
-    for (int i = 0; i < kBoxes; ++i) {
+    for (int i = 0; i < ctl::initials::kCrewDrawers; ++i) {
         auto* b = new QCheckBox(this);
         b->setObjectName(indexed(ctl::initials::DrawerChecks, i));
         b->setVisible(i < kShownBoxes);

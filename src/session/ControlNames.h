@@ -104,6 +104,8 @@ inline const QString ChlMaxBox = QStringLiteral("Text4");
 namespace initials {
 inline const QString PromptLabel = QStringLiteral("Label1");
 inline const QString DrawerChecks = QStringLiteral("Check1");
+inline constexpr int kCrewDrawers = 34;     // frmInitials' Check1(0..33)
+inline constexpr int kPartnerDrawers = 10;  // frmNIVOInitials' Check1(0..9)
 }  // namespace initials
 
 // frmChangeCols, the flask picker.
@@ -112,12 +114,14 @@ inline const QString Frames = QStringLiteral("Frame1");
 inline const QString HiddenFrame = QStringLiteral("Frame1(0)");
 inline const QString FlaskFrame = QStringLiteral("Frame1(1)");
 inline const QString FlaskOptions = QStringLiteral("Option1");
+inline constexpr int kFlaskOptionCount = 24;
 }  // namespace changeCols
 
 // frmBottleOpt, the bottle sampling schemes.
 namespace bottleOpt {
 inline const QString SchemeFrame = QStringLiteral("Frame1");
 inline const QString SchemeOptions = QStringLiteral("Option1");
+inline constexpr int kSchemeCount = 14;
 }  // namespace bottleOpt
 
 // frmAddDICpH, DIC or pH samples: Text1(0) last bottle, (1) sample count, (2..5) bottles.

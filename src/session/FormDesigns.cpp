@@ -1,5 +1,6 @@
 #include "session/FormDesigns.h"
 
+#include "session/Config.h"
 #include "session/ControlNames.h"
 #include "session/Session.h"
 
@@ -10,13 +11,8 @@ namespace {
 constexpr int kHeaderCombos = 7;
 constexpr int kHeaderButtons = 4;
 constexpr int kStatusPanels = 5;
-constexpr int kInitialsBoxes = 34;
-constexpr int kDrawerBoxes = 10;
-constexpr int kFlaskOptions = 24;
-constexpr int kBottleSchemes = 14;
 constexpr int kDicPhBoxes = 6;
 constexpr int kDicPhLabels = 4;
-constexpr int kCfgLines = 23;
 
 void declareWindow(FormControls& f)
 {
@@ -86,7 +82,7 @@ void declareChangeCols(FormControls& f)
     declareWindow(f);
     declareOkCancel(f);
     f.declare(ctl::changeCols::Frames, 2);
-    f.declare(ctl::changeCols::FlaskOptions, kFlaskOptions);
+    f.declare(ctl::changeCols::FlaskOptions, ctl::changeCols::kFlaskOptionCount);
 }
 
 void declareStaList(FormControls& f)
@@ -101,7 +97,7 @@ void declareEditCfg(FormControls& f)
     declareWindow(f);
     f.declare(ctl::editCfg::SaveButton);
     f.declare(ctl::editCfg::CloseButton);
-    for (int k = 1; k <= kCfgLines; ++k)
+    for (int k = 1; k <= kConfigLineCount; ++k)
         f.declare(indexed(ctl::editCfg::LineBoxes, k));
 }
 
@@ -131,7 +127,7 @@ void declareBottleOpt(FormControls& f)
     declareWindow(f);
     declareOkCancel(f);
     f.declare(ctl::bottleOpt::SchemeFrame);
-    f.declare(ctl::bottleOpt::SchemeOptions, kBottleSchemes);
+    f.declare(ctl::bottleOpt::SchemeOptions, ctl::bottleOpt::kSchemeCount);
 }
 
 void declareDicPh(FormControls& f)
@@ -159,8 +155,8 @@ void DeclareFormDesigns(Session& s)
 {
     declareSampForm(s.frmSampForm.controls);
     declareNivo(s.frmNIVO.controls);
-    declareInitials(s.frmInitials.controls, kInitialsBoxes);
-    declareInitials(s.frmNIVOInitials.controls, kDrawerBoxes);
+    declareInitials(s.frmInitials.controls, ctl::initials::kCrewDrawers);
+    declareInitials(s.frmNIVOInitials.controls, ctl::initials::kPartnerDrawers);
     declareChangeCols(s.frmChangeCols.controls);
     declareStaList(s.frmStaList.controls);
     declareEditCfg(s.frmEditCfg.controls);

@@ -2,20 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 
 namespace skev {
 
 void waitInEventLoop(int ms)
 {
-    if (ms <= 0)
+    // Without an application there is no window for the pause to keep on show.
+    if (ms <= 0 || !QCoreApplication::instance())
         return;
-    if (!QCoreApplication::instance()) {
-        // No application, so no window and no event loop to keep going.
-        QThread::msleep(static_cast<unsigned long>(ms));
-        return;
-    }
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();

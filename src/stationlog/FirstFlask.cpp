@@ -9,8 +9,6 @@ namespace skev {
 
 namespace {
 
-constexpr int kOptions = 24;
-
 // A bottle the flasks pass over when the case runs short.
 bool skippable(const SampleLog& g, int row)
 {
@@ -31,7 +29,7 @@ void frmChangeCols_OK(Session& s)
 
     const FormControls& f = s.frmChangeCols.controls;
     int b = 0;
-    for (int i = 0; i < kOptions; ++i)
+    for (int i = 0; i < ctl::changeCols::kFlaskOptionCount; ++i)
         if (f.isChecked(indexed(ctl::changeCols::FlaskOptions, i)))
             b = i;
     const int available = 24 - b;

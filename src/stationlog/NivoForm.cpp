@@ -18,7 +18,6 @@ namespace skev {
 namespace {
 
 constexpr int kNivoTitles = 16;
-constexpr int kDrawerBoxes = 10;
 constexpr int kProtocolFields = 7;
 
 const QString kForm = QStringLiteral("NIVO");
@@ -85,7 +84,7 @@ void LoadDrawerDialog(Session& s, const QString& initialsPath)
         return;
     FormControls& d = s.frmNIVOInitials.controls;
     d.setText(ctl::Caption, QStringLiteral("NIVO Sample Drawers"));
-    for (int i = 0; i < kDrawerBoxes; ++i)
+    for (int i = 0; i < ctl::initials::kPartnerDrawers; ++i)
         d.setVisible(indexed(ctl::initials::DrawerChecks, i), true);
     s.frmNIVOInitials.loaded = true;
     if (!initialsPath.isEmpty())
@@ -196,11 +195,11 @@ void LoadNivoInitials(Session& s, const QString& path)
     if (!readListLines(path, lines))
         return;
     FormControls& d = s.frmNIVOInitials.controls;
-    const int k = qMin(int(lines.size()), kDrawerBoxes);
+    const int k = qMin(int(lines.size()), ctl::initials::kPartnerDrawers);
     for (int i = 0; i < k; ++i)
         d.setText(indexed(ctl::initials::DrawerChecks, i), lines[i]);
     if (lines.size() <= 8)
-        for (int i = k; i < kDrawerBoxes; ++i)
+        for (int i = k; i < ctl::initials::kPartnerDrawers; ++i)
             d.setVisible(indexed(ctl::initials::DrawerChecks, i), false);
 }
 
