@@ -92,7 +92,7 @@ void TestStationChanges::failedLoadKeepsTheStation_data()
     // Station 001 saved, NEXT to 002 (its base log), then 001's saved log spoilt and Back.
     QTest::newRow("Back") << "Back" << kSlog001 << QList<int>{no} << "002";
     QTest::newRow("NEXT") << "NEXT" << kSlog002 << QList<int>{} << "001";
-    QTest::newRow("typed Proc#") << "typed" << kSlog002 << QList<int>{no, yes} << "001";
+    QTest::newRow("typed Proc#") << "typed" << kSlog002 << QList<int>{yes, no} << "001";
 }
 
 // A station load that fails changes nothing: the station on screen stays, with its keys and
