@@ -1,7 +1,7 @@
 #include "app/SampFormWindow.h"
 #include "grid/SampleLogLayout.h"
 #include "stationlog/PathPicker.h"
-#include "support/StationWindow.h"
+#include "support/DemoWindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -23,46 +23,6 @@ const QString kBaseLog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001.Log");
 const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
 const QString kSlog002 = QStringLiteral("Q:\\2611\\LOGS\\2611002SLog.csv");
 const QString kConfig = QStringLiteral("C:\\SKEV\\SKEV.cfg");
-
-// The demo cruise in the real window, started on station 001 (its base log on screen, not
-// saved). `prepare` runs on the copied files before the program starts.
-struct DemoWindow {
-    explicit DemoWindow(const std::function<void(TempDrives&)>& prepare = {})
-    {
-        d.copyDemo();
-        if (prepare)
-            prepare(d);
-        w = std::make_unique<StationWindow>();
-    }
-    Session& s() { return w->s(); }
-    ScriptedPrompts& prompts() { return w->t.prompts; }
-    void answer(const QList<int>& answers)
-    {
-        for (int a : answers)
-            prompts().answer(Answer(a));
-    }
-    QPushButton* button(int i)
-    {
-        return w->window->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(i));
-    }
-    QLineEdit* procBox() { return w->window->findChild<QLineEdit*>(QStringLiteral("Text1(0)")); }
-    void saveWithF2()
-    {
-        prompts().answer(Answer::Yes);
-        w->key(Qt::Key_F2);
-    }
-    QStringList gridTexts()
-    {
-        QStringList out;
-        for (int r = 0; r < kSampleRows; ++r)
-            for (int c = 0; c < kSampleCols; ++c)
-                out << s().grid().text(r, c) + QLatin1Char('#') + QString::number(s().grid().colour(r, c));
-        return out;
-    }
-    QStringList logsFolder() { return QDir(d.native(QStringLiteral("Q:\\2611\\LOGS"))).entryList(QDir::Files); }
-    TempDrives d;
-    std::unique_ptr<StationWindow> w;
-};
 
 }  // namespace
 
