@@ -16,13 +16,7 @@ using namespace skev::test;
 
 namespace {
 
-const QString kSaveData = QStringLiteral("Do you want to save the SampleLog & base files?");
-const QString kSaveBefore = QStringLiteral("Save this log before changing? Y/N/Cancel");
-const QString kBaseLog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001.Log");
-const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
-const QString kSlog002 = QStringLiteral("Q:\\2611\\LOGS\\2611002SLog.csv");
 const QString kOldLog = QStringLiteral("C:\\SKEV\\old\\2611045.Log");
-const QString kConfig = QStringLiteral("C:\\SKEV\\SKEV.cfg");
 const QString kBottles = QStringLiteral("Q:\\2611\\CSV\\2611BTL.csv");
 
 // The demo cruise with station 001 saved and station 002 on screen from its base log, its

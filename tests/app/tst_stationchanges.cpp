@@ -15,17 +15,6 @@
 using namespace skev;
 using namespace skev::test;
 
-namespace {
-
-const QString kSaveData = QStringLiteral("Do you want to save the SampleLog & base files?");
-const QString kSaveBefore = QStringLiteral("Save this log before changing? Y/N/Cancel");
-const QString kBaseLog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001.Log");
-const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
-const QString kSlog002 = QStringLiteral("Q:\\2611\\LOGS\\2611002SLog.csv");
-const QString kConfig = QStringLiteral("C:\\SKEV\\SKEV.cfg");
-
-}  // namespace
-
 class TestStationChanges : public QObject {
     Q_OBJECT
 private slots:

@@ -2,6 +2,7 @@
 #include "support/StationWindow.h"
 #include "support/TempDrives.h"
 
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -10,6 +11,14 @@ class QLineEdit;
 class QPushButton;
 
 namespace skev::test {
+
+// The save's own question, the question before a station change, and the demo's files.
+inline const QString kSaveData = QStringLiteral("Do you want to save the SampleLog & base files?");
+inline const QString kSaveBefore = QStringLiteral("Save this log before changing? Y/N/Cancel");
+inline const QString kBaseLog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001.Log");
+inline const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
+inline const QString kSlog002 = QStringLiteral("Q:\\2611\\LOGS\\2611002SLog.csv");
+inline const QString kConfig = QStringLiteral("C:\\SKEV\\SKEV.cfg");
 
 // The demo cruise in the real window, started on station 001 (its base log on screen, not
 // saved). `prepare` runs on the copied files before the program starts.
