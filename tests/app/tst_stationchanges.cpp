@@ -42,6 +42,9 @@ void TestStationChanges::failedLoadKeepsTheStation_data()
     QTest::newRow("Back") << "Back" << kSlog001 << QList<int>{no} << "002";
     QTest::newRow("NEXT") << "NEXT" << kSlog002 << QList<int>{} << "001";
     QTest::newRow("typed Proc#") << "typed" << kSlog002 << QList<int>{yes, no} << "001";
+    // A base log picked in another folder, whose saved log beside it cannot be read.
+    QTest::newRow("picked log") << "picked" << "C:\\SKEV\\old\\2611045SLog.csv" << QList<int>{}
+                                << "001";
 }
 
 // A station load that fails changes nothing: the station on screen stays, with its keys and
@@ -54,6 +57,7 @@ void TestStationChanges::failedLoadKeepsTheStation()
     QFETCH(QString, stationAfter);
     DemoWindow st([](TempDrives& d) {
         d.write(QStringLiteral("Q:\\2611\\LOGS\\2611002.Log"), d.read(kBaseLog001));
+        d.write(QStringLiteral("C:\\SKEV\\old\\2611045.Log"), d.read(kBaseLog001));
     });
     st.saveWithF2();
     QVERIFY(st.d.exists(kSlog001));
@@ -75,6 +79,11 @@ void TestStationChanges::failedLoadKeepsTheStation()
         st.button(0)->click();
     } else if (change == QLatin1String("NEXT")) {
         st.button(1)->click();
+    } else if (change == QLatin1String("picked")) {
+        st.w->window->menuAction(QStringLiteral("createlog"))->trigger();
+        QVERIFY(pathform::Dir1_Change(st.s(), QStringLiteral("C:\\SKEV\\old")));
+        pathform::File1_Click(st.s(), QStringLiteral("2611045.Log"));
+        pathform::Command1_Click(st.s(), 0);
     } else {
         QLineEdit* box = st.procBox();
         box->setFocus();
@@ -89,6 +98,8 @@ void TestStationChanges::failedLoadKeepsTheStation()
     QCOMPARE(st.gridTexts(), before);
     QCOMPARE(st.s().header().text(ctl::Caption), captionBefore);
     QCOMPARE(st.s().LogSaved, savedBefore);
+    QCOMPARE(st.s().DataPath, QStringLiteral("Q:\\2611\\"));
+    QCOMPARE(st.s().LogsPath, QStringLiteral("Q:\\2611\\LOGS\\"));
 
     // F2 saves the station on screen under its own number, and never over the spoilt log.
     st.prompts().clear();
