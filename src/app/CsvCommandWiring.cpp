@@ -1,37 +1,39 @@
 #include "app/CsvCommandWiring.h"
 
+#include "app/MenuCommands.h"
 #include "app/SampFormWindow.h"
 #include "export/CsvCommands.h"
-#include "platform/BusyWait.h"
+#include "platform/InputBlock.h"
+#include "session/CommandScope.h"
 #include "session/ProcBox.h"
 #include "session/Session.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QEvent>
 #include <QProgressBar>
 #include <QStatusBar>
+
+#include <memory>
 
 namespace skev {
 
 namespace {
 
 // The regenerate-all loop as the window shows it: "station k of n" in the status bar, every
-// status text painted when it is set, and no input to the window (its questions, boxes of their
-// own, still answer) until the loop is done. The window keeps painting all along, the
-// five-second waits included.
-class WindowRegenProgress : public QObject, public RegenProgress {
+// status text painted when it is set, and no input to any of the program's windows (its
+// questions, boxes of their own, still answer) until the loop is done. The window keeps
+// painting all along, the five-second waits included.
+class WindowRegenProgress : public RegenProgress {
 public:
-    WindowRegenProgress(SampFormWindow& window, QProgressBar& bar) : window_(window), bar_(bar) {}
+    explicit WindowRegenProgress(QProgressBar& bar) : bar_(bar) {}
 
     void started(int stations) override
     {
+        block_ = std::make_unique<InputBlock>();
         bar_.setRange(0, qMax(1, stations));
         bar_.setValue(0);
         bar_.setFormat(QStringLiteral("station 0 of %1").arg(stations));
         bar_.show();
-        qApp->installEventFilter(this);
         QApplication::setOverrideCursor(Qt::BusyCursor);
         statusSet();
     }
@@ -48,36 +50,13 @@ public:
     void finished() override
     {
         QApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
+        block_.reset();
         bar_.hide();
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Asking the window to close is input too: the loop is left only by its own end.
-        const bool input = isUserInput(event->type()) || event->type() == QEvent::Close;
-        if (!input || !belongsToWindow(watched))
-            return false;
-        event->ignore();
-        return true;
-    }
-
 private:
-    // The window, its widgets, menus and actions; not a dialog it opened.
-    bool belongsToWindow(QObject* o) const
-    {
-        for (; o; o = o->parent()) {
-            if (o == &window_)
-                return true;
-            if (qobject_cast<QDialog*>(o))
-                return false;
-        }
-        return false;
-    }
-
-    SampFormWindow& window_;
     QProgressBar& bar_;
+    std::unique_ptr<InputBlock> block_;
 };
 
 }  // namespace
@@ -93,13 +72,13 @@ void WireCsvCommands(SampFormWindow& window, Session& s)
 
     // "Save CSVs Only" writes the station's csv: never under a Proc# that names no station.
     if (QAction* a = window.menuAction(ctl::SaveCsvItem))
-        QObject::connect(a, &QAction::triggered, &window, [&s] {
+        connectCommand(a, &QAction::triggered, &window, s, [&s] {
             if (!RefuseNonStationProcBox(s))
                 mnuCSV_Click(s);
         });
     if (QAction* a = window.menuAction(ctl::RegenItem)) {
-        QObject::connect(a, &QAction::triggered, &window, [&window, &s, bar] {
-            WindowRegenProgress progress(window, *bar);
+        connectCommand(a, &QAction::triggered, &window, s, [&s, bar] {
+            WindowRegenProgress progress(*bar);
             mnuRegen_Click(s, &progress);
         });
     }

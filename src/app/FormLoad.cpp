@@ -13,6 +13,7 @@
 #include "session/Config.h"
 #include "session/ListFiles.h"
 #include "session/Session.h"
+#include "stationlog/BaseLogFile.h"
 #include "stationlog/NivoForm.h"
 #include "stationlog/SlogReader.h"
 #include "stationlog/StartStation.h"
@@ -101,8 +102,19 @@ void LoadStartStation(Session& s)
         s.SlogPath = s.LogsPath + s.CruiseId + s.PrevCast3 + QStringLiteral("SLog.csv");
     if (fileExists(s.SlogPath)) {
         LoadNivoForm(s);
-        LoadStartSlog(s);
-        return;
+        if (LoadStartSlog(s))
+            return;
+        // The saved log is there but cannot be read (the reader said so). An empty grid that
+        // F2 could save would replace it: the station shows as one without a saved log when
+        // its base log is there, else the empty grid stands as saved, so nothing overwrites the
+        // file until it reads again.
+        UnloadNivoForm(s);
+        if (!fileExists(baseLogReadPath(s))) {
+            LoadNivoForm(s);
+            s.LogSaved = true;
+            s.setStatus(QStringLiteral("Cant find ") + s.SlogPath);
+            return;
+        }
     }
     LoadStartBaseLog(s);
     LoadNivoForm(s);

@@ -5,6 +5,8 @@
 #include "grid/SampleLogLayout.h"
 #include "grid/SampleLogView.h"
 #include "gridedit/GridKeys.h"
+#include "session/CommandScope.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -77,7 +79,7 @@ GridKeyFilter::GridKeyFilter(Session& s, SampFormWindow* window)
     // gets later; only this window's widgets count.
     qApp->installEventFilter(this);
     if (QAction* a = window->menuAction(ctl::Btl12Item))
-        connect(a, &QAction::triggered, this, [this] { mnuBtl12_Click(s_); });
+        connectCommand(a, &QAction::triggered, this, s_, [this] { mnuBtl12_Click(s_); });
 }
 
 bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
@@ -95,24 +97,31 @@ bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* k = static_cast<QKeyEvent*>(event);
+    bool used = true;  // a key that comes while another command runs is not for now
+    RunCommand(s_, [&] { used = keyPress(watched, k->key(), k->text()); });
+    return used;
+}
+
+bool GridKeyFilter::keyPress(QObject* watched, int key, const QString& text)
+{
     // A key the focused widget leaves goes on to its parents: the window's handler only
     // remembers LastDicNum for those, which gives the same value each time.
-    if (Form_KeyDown(s_, k->key()))
+    if (Form_KeyDown(s_, key))
         return true;
     // F2 comes after the window's handler, so the DIC/pH number being typed is remembered
     // before the save writes it.
-    if (k->key() == Qt::Key_F2) {
+    if (key == Qt::Key_F2) {
         SaveOnF2(s_);
         return true;
     }
     if (watched != window_->gridView())
         return false;
-    const int code = gridKeyCode(k->key(), k->text());
+    const int code = gridKeyCode(key, text);
     if (code >= 0) {
         SampleLog_KeyPress(s_, code);
         return true;
     }
-    return moveCursor(s_.grid(), k->key());
+    return moveCursor(s_.grid(), key);
 }
 
 }  // namespace skev

@@ -20,6 +20,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPress(QObject* watched, int key, const QString& text);
+
     Session& s_;
     SampFormWindow* window_;
 };

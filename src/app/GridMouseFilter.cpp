@@ -3,6 +3,7 @@
 #include "grid/SampleLogView.h"
 #include "gridedit/GridClicks.h"
 #include "gridedit/GridDoubleClicks.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 
 #include <QAbstractScrollArea>
@@ -30,25 +31,34 @@ bool GridMouseFilter::eventFilter(QObject* watched, QEvent* event)
     auto* e = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseMove)
         return e->buttons() != Qt::NoButton;  // no drag selection of the view's own
+    // The keys that follow go to the grid. A header box left for the grid runs its own rule
+    // first, as a command of its own.
+    if (type == QEvent::MouseButtonPress && e->button() == Qt::LeftButton)
+        view_->setFocus(Qt::MouseFocusReason);
+    const QPoint at = e->position().toPoint();
+    RunCommand(s_, [&] { gesture(type, e->button(), at); });
+    return true;
+}
 
-    if (e->button() == Qt::RightButton) {
+void GridMouseFilter::gesture(QEvent::Type type, Qt::MouseButton button, const QPoint& at)
+{
+    if (button == Qt::RightButton) {
         // A second right press within the double-click time is still a right press.
         if (type != QEvent::MouseButtonRelease)
             SampleLog_RightPress(s_);
-        return true;
+        return;
     }
-    if (e->button() != Qt::LeftButton)
-        return true;
+    if (button != Qt::LeftButton)
+        return;
 
     switch (type) {
     case QEvent::MouseButtonPress: {
-        view_->setFocus(Qt::MouseFocusReason);  // the keys that follow go to the grid
         afterDouble_ = false;
-        const QModelIndex index = view_->indexAt(e->position().toPoint());
+        const QModelIndex index = view_->indexAt(at);
         leftDown_ = index.isValid();
         if (leftDown_)
             SampleLog_MouseDown(s_, index.row(), index.column());
-        return true;
+        return;
     }
     case QEvent::MouseButtonRelease:
         if (afterDouble_) {
@@ -57,18 +67,18 @@ bool GridMouseFilter::eventFilter(QObject* watched, QEvent* event)
             SampleLog_Click(s_);
         }
         leftDown_ = false;
-        return true;
+        return;
     case QEvent::MouseButtonDblClick: {
         // The gesture's first press chose the cell; a double-click beside the cells is none.
-        const QModelIndex index = view_->indexAt(e->position().toPoint());
+        const QModelIndex index = view_->indexAt(at);
         afterDouble_ = true;
         leftDown_ = false;
         if (index.isValid())
             SampleLog_DblClick(s_);
-        return true;
+        return;
     }
     default:
-        return false;
+        return;
     }
 }
 

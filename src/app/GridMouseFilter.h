@@ -1,4 +1,5 @@
 #pragma once
+#include <QEvent>
 #include <QObject>
 
 class QWidget;
@@ -24,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void gesture(QEvent::Type type, Qt::MouseButton button, const QPoint& at);
+
     Session& s_;
     SampleLogView* view_;
     QWidget* viewport_;  // the view's cells, kept so the filter never asks a dying view

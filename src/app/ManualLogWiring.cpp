@@ -3,7 +3,7 @@
 #include "app/SampFormWindow.h"
 #include "dialogs/CreateLogDialog.h"
 #include "dialogs/PathDialog.h"
-#include "export/SaveCommands.h"
+#include "app/LeaveStation.h"
 #include "session/Session.h"
 #include "stationlog/ManualLog.h"
 
@@ -12,7 +12,7 @@ namespace skev {
 void WireManualLog(SampFormWindow& window, Session& s)
 {
     s.showCreateLog = [&s] { s.frmCreateLog.show(); };
-    s.saveBeforeChanging = [&s] { return SaveBeforeChanging(s); };
+    s.leaveStation = [&s] { return LeaveStation(s, LeaveQuestion::SaveBeforeChanging); };
     WatchCreateLogForm(s, &window);
     new CreateLogDialog(s, &window);
     new PathDialog(s, &window);

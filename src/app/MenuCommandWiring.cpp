@@ -6,6 +6,7 @@
 #include "dialogs/EditCfgDialog.h"
 #include "dialogs/StaListDialog.h"
 #include "platform/Printer.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -16,10 +17,10 @@ namespace skev {
 namespace {
 
 template <typename F>
-void onMenu(SampFormWindow* w, const QString& name, F&& run)
+void onMenu(SampFormWindow* w, Session& s, const QString& name, F run)
 {
     if (QAction* a = w->menuAction(name))
-        QObject::connect(a, &QAction::triggered, w, std::forward<F>(run));
+        connectCommand(a, &QAction::triggered, w, s, std::move(run));
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void WireMenuCommands(SampFormWindow& window, Session& s)
         return printImage(alive->printImage(), landscape ? PageOrientation::Landscape
                                                          : PageOrientation::Portrait);
     };
-    s.restartMainWindow = [&s] { RestartMainWindow(s); };
+    s.restartMainWindow = [&s] { return RestartMainWindow(s); };
 
     // Windows of their own, not children of the main window: their controls share names with
     // the header's ("Text1(1)", "Command1(0)"), which are looked up by name under the window.
@@ -45,14 +46,14 @@ void WireMenuCommands(SampFormWindow& window, Session& s)
         QObject::connect(w, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     }
 
-    onMenu(w, ctl::PrintPortraitItem, [&s] { mnuPrint_Click(s); });
-    onMenu(w, ctl::PrintLandscapeItem, [&s] { mnuLandscape_Click(s); });
-    onMenu(w, ctl::LoadBackupItem, [&s] { mnuLoadBackup_Click(s); });
-    onMenu(w, ctl::EditCfgItem, [&s] { mnuEditCfg_Click(s); });
-    onMenu(w, ctl::HelpHtmlItem, [&s] { mnuhtml_Click(s); });
-    onMenu(w, ctl::StaListCommand, [&s] { mnuDisplay_Click(s); });
-    onMenu(w, ctl::CreateLogCommand, [&s] { createlog_Click(s); });
-    onMenu(w, ctl::AboutItem, [w, &s] {
+    onMenu(w, s, ctl::PrintPortraitItem, [&s] { mnuPrint_Click(s); });
+    onMenu(w, s, ctl::PrintLandscapeItem, [&s] { mnuLandscape_Click(s); });
+    onMenu(w, s, ctl::LoadBackupItem, [&s] { mnuLoadBackup_Click(s); });
+    onMenu(w, s, ctl::EditCfgItem, [&s] { mnuEditCfg_Click(s); });
+    onMenu(w, s, ctl::HelpHtmlItem, [&s] { mnuhtml_Click(s); });
+    onMenu(w, s, ctl::StaListCommand, [&s] { mnuDisplay_Click(s); });
+    onMenu(w, s, ctl::CreateLogCommand, [&s] { createlog_Click(s); });
+    onMenu(w, s, ctl::AboutItem, [w, &s] {
         auto* about = new AboutDialog(s.prompts, w);
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();

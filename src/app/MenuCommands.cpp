@@ -1,10 +1,11 @@
 #include "app/MenuCommands.h"
 
 #include "app/FormLoad.h"
+#include "app/LeaveStation.h"
 #include "app/SampFormDesign.h"
 
 #include "dialogs/EditCfg.h"
-#include "export/SaveCommands.h"
+#include "export/CsvCommands.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -31,7 +32,34 @@ void printFromMenu(Session& s, bool landscape)
         s.prompts.ask(error, QStringLiteral("Printer error"), Buttons::Ok, Icon::Critical);
 }
 
+// A saved or insurance log the crew picks replaces the station on screen; one that cannot be
+// read puts it back.
+void loadChosenLog(Session& s, const QString& pattern, const QString& mode)
+{
+    const std::optional<QString> chosen = s.prompts.openFile(s.DataPath, pattern);
+    // A cancelled dialog loads nothing, even when an earlier load left a file name behind.
+    if (!chosen || chosen->isEmpty())
+        return;
+    if (!LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
+        return;
+    const StationOnScreen onScreen(s);
+    s.SlogPath = *chosen;
+    s.LoadMode = mode;
+    if (!LoadSlogFile(s, s.SlogPath))
+        onScreen.restore(s);
+}
+
 }  // namespace
+
+void mnuload_Click(Session& s)
+{
+    loadChosenLog(s, QStringLiteral("*.log"), QStringLiteral("SLOG"));
+}
+
+void mnuLoadILog_Click(Session& s)
+{
+    loadChosenLog(s, QStringLiteral("*I.csv"), QStringLiteral("ILOG"));
+}
 
 void mnuPrint_Click(Session& s)
 {
@@ -85,7 +113,7 @@ void mnuLoadBackup_Click(Session& s)
         return;
     }
     // Another station is about to replace the one on screen.
-    if (!SaveBeforeChanging(s))
+    if (!LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
         return;
     const StationOnScreen onScreen(s);
     ClearGrids(s);
@@ -112,6 +140,19 @@ void mnuLoadBackup_Click(Session& s)
     s.LogSaved = false;  // a base log just read is not saved yet
 }
 
+int mnuRegen_Click(Session& s, RegenProgress* progress)
+{
+    if (s.prompts.ask(QStringLiteral("The will regenerate ALL the sta.csvs & casts.csv entries! "
+                                     "You Sure? Y/N"),
+                      QStringLiteral("Do you want to overwrite all the sta.csvs & casts.csv?"),
+                      Buttons::YesNo, Icon::Critical)
+        != Answer::Yes)
+        return 0;
+    if (!LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
+        return 0;
+    return RegenStationCsvs(s, progress);
+}
+
 void createlog_Click(Session& s)
 {
     s.CreateLogMode = true;
@@ -130,14 +171,17 @@ void mnuEditCfg_Click(Session& s)
     s.frmEditCfg.show();
 }
 
-void RestartMainWindow(Session& s)
+bool RestartMainWindow(Session& s)
 {
+    if (!LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
+        return false;
     UnloadNivoForm(s);
     s.frmStaList.hide();
     SetSampFormDesign(s);
     s.grid().clearAll();
     if (FormLoad(s))
         FormLoadShown(s);
+    return true;
 }
 
 }  // namespace skev

@@ -1,6 +1,7 @@
 #include "app/Navigation.h"
 
 #include "app/FormLoad.h"
+#include "app/LeaveStation.h"
 #include "common/Numbers.h"
 #include "export/SaveCommands.h"
 #include "export/SaveStation.h"
@@ -62,7 +63,7 @@ bool loadSavedLogOrStay(Session& s, const StationOnScreen& onScreen)
 void Back_Click(Session& s)
 {
     const bool wasSaved = s.LogSaved;
-    if (!wasSaved && !SaveBeforeChanging(s))
+    if (!LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
         return;
     const StationOnScreen onScreen(s);
     if (wasSaved)
@@ -83,7 +84,7 @@ void Back_Click(Session& s)
 void Next_Click(Session& s)
 {
     FormControls& h = s.header();
-    if (!s.LogSaved && !SaveAllowsLeaving(SaveStation(s)))
+    if (!LeaveStation(s, LeaveQuestion::SaveStation))
         return;
     const StationOnScreen onScreen(s);
     s.LogSaved = false;
@@ -116,6 +117,8 @@ void Next_Click(Session& s)
 void Load_Click(Session& s)
 {
     FormControls& h = s.header();
+    if (!LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
+        return;
     const StationOnScreen onScreen(s);
     s.LogSaved = false;
     setStationKey(s, roundHalfEven(procBoxValue(s) + 1));
@@ -151,15 +154,13 @@ void jumpToTypedStation(Session& s, bool fromEnter)
     if (target == s.ProcNum)
         return;
     h.setText(kProcBox, onScreen);  // a save now is the save of the station on screen
-    if (!SaveBeforeChanging(s))
-        return;
     const Answer a = fromEnter
         ? s.prompts.ask(QStringLiteral("Do you want to load Sample Log ") + typed + QStringLiteral("? Y/N"),
                         QStringLiteral("Load Sample Log ") + typed + QStringLiteral("?"),
                         Buttons::YesNo, Icon::Warning)
         : s.prompts.ask(QStringLiteral("Changing Proc#, load new sample log? Y/N"),
                         QStringLiteral("Load new Station?"), Buttons::YesNo, Icon::Warning);
-    if (a != Answer::Yes)
+    if (a != Answer::Yes || !LeaveStation(s, LeaveQuestion::SaveBeforeChanging))
         return;
     const StationOnScreen before(s);
     if (fromEnter)

@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/SampFormWindow.h"
 #include "grid/SampleLogView.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ protected:
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 running_ = true;
-                Text1_LostFocus(s_, index_);
+                RunCommand(s_, [this] { Text1_LostFocus(s_, index_); });
                 running_ = false;
             }
         }
@@ -48,7 +49,7 @@ void WireNavigation(SampFormWindow& window, Session& s)
     SampFormWindow* w = &window;
     for (int i : {0, 1, 3}) {
         if (auto* b = w->findChild<QPushButton*>(indexed(ctl::HeaderButtons, i))) {
-            QObject::connect(b, &QPushButton::clicked, w, [w, &s, i] {
+            connectCommand(b, &QPushButton::clicked, w, s, [w, &s, i] {
                 Command1_Click(s, i);
                 if (!s.CreateLogMode)
                     w->gridView()->setFocus();
@@ -57,13 +58,13 @@ void WireNavigation(SampFormWindow& window, Session& s)
     }
     for (int i = 0; i <= 6; ++i) {
         if (auto* c = w->findChild<QComboBox*>(indexed(ctl::HeaderCombos, i)))
-            QObject::connect(c, &QComboBox::activated, w, [&s, i] { Combo1_Click(s, i); });
+            connectCommand(c, &QComboBox::activated, w, s, [&s, i] { Combo1_Click(s, i); });
     }
     for (int i : {0, 3}) {
         auto* box = w->findChild<QLineEdit*>(indexed(ctl::HeaderTexts, i));
         if (!box)
             continue;
-        QObject::connect(box, &QLineEdit::returnPressed, w, [&s, i] { Text1_Enter(s, i); });
+        connectCommand(box, &QLineEdit::returnPressed, w, s, [&s, i] { Text1_Enter(s, i); });
         box->installEventFilter(new LostFocusFilter(s, i, box));
     }
     QObject::connect(&s.header(), &FormControls::userEdited, w, [&s](const QString& name) {

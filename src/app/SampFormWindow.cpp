@@ -1,21 +1,22 @@
 #include "app/SampFormWindow.h"
 
 #include "app/ChlStaCstWiring.h"
-#include "app/LabFileCommandWiring.h"
 #include "app/CsvCommandWiring.h"
-#include "app/FormLoad.h"
-#include "app/NavigationWiring.h"
 #include "app/DialogWiring.h"
-#include "app/SaveCommandWiring.h"
+#include "app/FormLoad.h"
 #include "app/GridKeyFilter.h"
 #include "app/GridMouseFilter.h"
-#include "app/MenuCommandWiring.h"
+#include "app/LabFileCommandWiring.h"
+#include "app/LeaveStation.h"
 #include "app/ManualLogWiring.h"
+#include "app/MenuCommandWiring.h"
+#include "app/MenuCommands.h"
+#include "app/NavigationWiring.h"
+#include "app/SaveCommandWiring.h"
 #include "dialogs/ControlBinder.h"
 #include "grid/SampleLogView.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
-#include "export/SaveCommands.h"
-#include "stationlog/SlogMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,10 +137,21 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     WireDialogs(*this, s_);
     WireMenuCommands(*this, s_);
     WireManualLog(*this, s_);
+    // A close asked while a command runs waits for its end: never a "Quit? Y/N" (and its
+    // save) inside another command's question.
+    s_.afterCommand = [this] {
+        if (closeAsked_) {
+            closeAsked_ = false;
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    };
     // Logging out of the workstation asks as File, Exit does; No, or a save that did not
-    // complete, keeps the session and the window.
+    // complete, keeps the session and the window. In the middle of a command it is not the time.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& m) {
-        if (m.allowsInteraction() && !mnuExit_Click(s_))
+        if (!m.allowsInteraction())
+            return;
+        bool quit = false;
+        if (!RunCommand(s_, [&] { quit = mnuExit_Click(s_); }) || !quit)
             m.cancel();
     });
     resize(1180, 720);
@@ -223,12 +235,12 @@ void SampFormWindow::connectCommands()
             a->setChecked(s_.header().isChecked(a->objectName()));
         });
     }
-    connect(menuAction(ctl::HighlightsItem), &QAction::triggered, this,
-            [this] { mnuHighlights_Click(s_); });
-    connect(menuAction(ctl::ReloadItem), &QAction::triggered, this,
-            [this] { mnuload_Click(s_); });
-    connect(menuAction(ctl::LoadInsuranceItem), &QAction::triggered, this,
-            [this] { mnuLoadILog_Click(s_); });
+    connectCommand(menuAction(ctl::HighlightsItem), &QAction::triggered, this, s_,
+                   [this] { mnuHighlights_Click(s_); });
+    connectCommand(menuAction(ctl::ReloadItem), &QAction::triggered, this, s_,
+                   [this] { mnuload_Click(s_); });
+    connectCommand(menuAction(ctl::LoadInsuranceItem), &QAction::triggered, this, s_,
+                   [this] { mnuLoadILog_Click(s_); });
 }
 
 QPixmap SampFormWindow::printImage()
@@ -267,10 +279,15 @@ QPixmap SampFormWindow::printImage()
 
 void SampFormWindow::closeEvent(QCloseEvent* e)
 {
-    if (mnuExit_Click(s_))
+    e->ignore();
+    if (s_.CommandRunning) {
+        closeAsked_ = true;  // acted on once the command has ended
+        return;
+    }
+    bool quit = false;
+    RunCommand(s_, [&] { quit = mnuExit_Click(s_); });
+    if (quit)
         e->accept();
-    else
-        e->ignore();
 }
 
 void SampFormWindow::mousePressEvent(QMouseEvent* e)

@@ -27,7 +27,8 @@ public:
 
 protected:
     // The title bar's close, Alt+F4 and File, Exit all come here: the window closes only when
-    // the crew said Yes and the save completed or was declined.
+    // the crew said Yes and the save completed or was declined. Asked while a command runs, the
+    // close waits for the command's end.
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -40,6 +41,7 @@ private:
 
     Session& s_;
     SampleLogView* view_ = nullptr;
+    bool closeAsked_ = false;  // the window was asked to close while a command ran
 };
 
 }  // namespace skev

@@ -1,6 +1,7 @@
 #include "dialogs/CreateLogDialog.h"
 
 #include "dialogs/ControlBinder.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 #include "stationlog/ManualLog.h"
 
@@ -65,13 +66,14 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
         button->setObjectName(indexed(ctl::DialogButtons, i));
         button->setAutoDefault(false);
         buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { createlog::Command1_Click(s_, i); });
+        connectCommand(button, &QPushButton::clicked, this, s_,
+                       [this, i] { createlog::Command1_Click(s_, i); });
     }
     auto* pathButton = new QPushButton(QStringLiteral(".log Path"), this);
     pathButton->setObjectName(ctl::createLog::LogPathButton);
     pathButton->setAutoDefault(false);
     buttons->addWidget(pathButton);
-    connect(pathButton, &QPushButton::clicked, this, [this] { createlog::Command2_Click(s_); });
+    connectCommand(pathButton, &QPushButton::clicked, this, s_, [this] { createlog::Command2_Click(s_); });
     layout->addLayout(buttons);
 
     auto* dataPath = findChild<QLineEdit*>(ctl::createLog::DataPathBox);

@@ -157,8 +157,8 @@ void UpdateSave(Session& s)
         QStringLiteral("Restart Program?"), Buttons::YesNo, Icon::Critical);
     if (restart != Answer::Yes)
         return;
-    if (s.restartMainWindow)
-        s.restartMainWindow();
+    if (s.restartMainWindow && !s.restartMainWindow())
+        return;  // the station on screen stays, and the editor with it
     closeEditor(s);
 }
 

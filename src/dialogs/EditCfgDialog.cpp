@@ -2,6 +2,7 @@
 
 #include "dialogs/ControlBinder.h"
 #include "dialogs/EditCfg.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -45,9 +46,9 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         if (i == 0) {
             updateSave_ = b;
             b->installEventFilter(this);
-            connect(b, &QPushButton::clicked, this, &EditCfgDialog::updateSaveClicked);
+            connectCommand(b, &QPushButton::clicked, this, s_, [this] { updateSaveClicked(); });
         } else {
-            connect(b, &QPushButton::clicked, this, [this] { EditCfg_Command1_Click(s_, 1); });
+            connectCommand(b, &QPushButton::clicked, this, s_, [this] { EditCfg_Command1_Click(s_, 1); });
         }
     }
     layout->addLayout(buttons);

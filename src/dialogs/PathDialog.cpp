@@ -1,6 +1,7 @@
 #include "dialogs/PathDialog.h"
 
 #include "dialogs/ControlBinder.h"
+#include "session/CommandScope.h"
 #include "session/Session.h"
 #include "stationlog/PathPicker.h"
 
@@ -54,7 +55,8 @@ PathDialog::PathDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
         button->setObjectName(indexed(ctl::DialogButtons, i));
         button->setAutoDefault(false);
         buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { pathform::Command1_Click(s_, i); });
+        connectCommand(button, &QPushButton::clicked, this, s_,
+                       [this, i] { pathform::Command1_Click(s_, i); });
     }
     layout->addLayout(buttons);
 

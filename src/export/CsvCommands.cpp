@@ -121,15 +121,4 @@ bool mnuCSV_Click(Session& s)
     return false;
 }
 
-int mnuRegen_Click(Session& s, RegenProgress* progress)
-{
-    if (s.prompts.ask(QStringLiteral("The will regenerate ALL the sta.csvs & casts.csv entries! "
-                                     "You Sure? Y/N"),
-                      QStringLiteral("Do you want to overwrite all the sta.csvs & casts.csv?"),
-                      Buttons::YesNo, Icon::Critical)
-        != Answer::Yes)
-        return 0;
-    return RegenStationCsvs(s, progress);
-}
-
 }  // namespace skev

@@ -29,7 +29,4 @@ int RegenStationCsvs(Session& s, RegenProgress* progress = nullptr);
 // OfflineMode says. Returns true when both were written.
 bool mnuCSV_Click(Session& s);
 
-// "Regen All sta.csvs" (Ctrl+F5): asks first; Yes regenerates. Returns the stations exported.
-int mnuRegen_Click(Session& s, RegenProgress* progress = nullptr);
-
 }  // namespace skev

@@ -62,14 +62,6 @@ SaveResult mnuSaveOnlyForm_Click(Session& s)
     return r;
 }
 
-bool mnuExit_Click(Session& s)
-{
-    if (s.prompts.ask(QStringLiteral("Quit? Y/N"), QStringLiteral("Exit Program?"), Buttons::YesNo)
-        != Answer::Yes)
-        return false;
-    return SaveAllowsLeaving(SaveStation(s));
-}
-
 SaveResult SaveButton_Click(Session& s)
 {
     const SaveResult r = SaveStation(s);

@@ -16,10 +16,6 @@ SaveResult mnuSave_Click(Session& s);
 // the copy again.
 SaveResult mnuSaveOnlyForm_Click(Session& s);
 
-// File, "E&xit" (Ctrl+X): "Quit? Y/N"; Yes saves. Returns true when the program should end:
-// the crew said Yes and the save completed or was declined.
-bool mnuExit_Click(Session& s);
-
 // The Save button (Command1(2)): the save, then the buttons' common end (Back enabled from
 // station 2 on, cursor to row 1, column 4 unless a log is being made by hand).
 SaveResult SaveButton_Click(Session& s);
@@ -27,9 +23,10 @@ SaveResult SaveButton_Click(Session& s);
 // F2 in the main window.
 SaveResult SaveOnF2(Session& s);
 
-// Before another station replaces the one on screen: when its log is not saved, "Save this log
-// before changing? Y/N/Cancel"; Yes saves it. Returns false when the station must stay on
-// screen: the crew cancelled, or the save did not complete.
+// The question before another station replaces the one on screen (the commands ask it through
+// the station-leaving gate): when its log is not saved, "Save this log before changing?
+// Y/N/Cancel"; Yes saves it. Returns false when the station must stay on screen: the crew
+// cancelled, or the save did not complete.
 bool SaveBeforeChanging(Session& s);
 
 }  // namespace skev

@@ -1,7 +1,6 @@
 #include "gridedit/GridClicks.h"
 
 #include "common/Numbers.h"
-#include "grid/Colours.h"
 #include "grid/DicNumbers.h"
 #include "grid/SampleLogLayout.h"
 #include "gridedit/HeldValue.h"
@@ -39,15 +38,7 @@ bool paste(Session& s)
         g.setText(row, col, s.GridClip);
         g.setCurrent(s.GridClipRow, s.GridClipCol);
     } else if (col == ColProdo && cell.isEmpty() && isBottleRow(row)) {
-        g.setColour(row, col, colour::Prodo);
-        g.setText(row, col, s.GridClip);
-        const QString comment = g.text(row, ColBtlComments);
-        // A comment that names the productivity bottle already keeps the crew's other words.
-        if (comment.isEmpty())
-            g.setText(row, ColBtlComments, QStringLiteral("Prodo"));
-        else if (!comment.contains(QLatin1String("Prodo"), Qt::CaseInsensitive))
-            g.setText(row, ColBtlComments, comment + QStringLiteral(";Prodo"));
-        s.frmNIVO.SampleLog.setText(row, ColProdo, QStringLiteral("X"));
+        PutProdoValue(s, row, s.GridClip);
         g.setCurrent(row, ColBtlComments);
     } else {
         g.setText(row, col, s.GridClip);

@@ -1,5 +1,6 @@
 #include "gridedit/HeldValue.h"
 
+#include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
 #include "session/Session.h"
 
@@ -47,6 +48,35 @@ void ReturnHeldInitials(Session& s)
     if (g.text(s.GridClipRow, s.GridClipCol).isEmpty())
         g.setText(s.GridClipRow, s.GridClipCol, s.GridClip);
     DropHeldValue(s);
+}
+
+void ReturnHeldValue(Session& s)
+{
+    if (s.GridClip.isEmpty())
+        return;
+    SampleLog& g = s.grid();
+    const int row = s.GridClipRow, col = s.GridClipCol;
+    if (g.text(row, col).isEmpty()) {
+        if (col == ColProdo && isBottleRow(row))
+            PutProdoValue(s, row, s.GridClip);
+        else
+            g.setText(row, col, s.GridClip);
+    }
+    DropHeldValue(s);
+}
+
+void PutProdoValue(Session& s, int row, const QString& value)
+{
+    SampleLog& g = s.grid();
+    g.setColour(row, ColProdo, colour::Prodo);
+    g.setText(row, ColProdo, value);
+    const QString comment = g.text(row, ColBtlComments);
+    // A comment that names the productivity bottle already keeps the crew's other words.
+    if (comment.isEmpty())
+        g.setText(row, ColBtlComments, QStringLiteral("Prodo"));
+    else if (!comment.contains(QLatin1String("Prodo"), Qt::CaseInsensitive))
+        g.setText(row, ColBtlComments, comment + QStringLiteral(";Prodo"));
+    s.frmNIVO.SampleLog.setText(row, ColProdo, QStringLiteral("X"));
 }
 
 QString HeldValueStatus(const Session& s)

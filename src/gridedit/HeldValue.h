@@ -25,6 +25,15 @@ void DropHeldValue(Session& s);
 // are no longer held: they have no other place to go.
 void ReturnHeldInitials(Session& s);
 
+// Whatever is held goes back into the cell it came from when that cell is still empty (a
+// Prodo value with its productivity marks, as a paste gives them), and nothing is held any
+// more. A station change calls this first, so a value never lands in another station's log.
+void ReturnHeldValue(Session& s);
+
+// A Prodo value put into an empty Prodo cell of a bottle row: the cell is marked as the
+// productivity bottle, the comment names it, and the partner grid's Prodo cell gets "X".
+void PutProdoValue(Session& s, int row, const QString& value);
+
 // What status panel 1 says while a value is held, e.g.
 // "Holding 605 from Flask, bottle 5 - click a Flask cell to paste"; empty when nothing is.
 QString HeldValueStatus(const Session& s);

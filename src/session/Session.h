@@ -146,9 +146,10 @@ struct Session {
     // Set by the main window: the hand-made log form, opened when the crew gives up on a
     // missing base log, and the display of a base log just read. Empty means nothing to show.
     std::function<void()> showCreateLog;
-    // Set by the main window: before a picked log replaces the station on screen, an unsaved
-    // one is offered its save; false when it must stay. Empty: nothing to ask.
-    std::function<bool()> saveBeforeChanging;
+    // Set by the main window: the way off the station on screen (app/LeaveStation.h) for the
+    // forms of the layers below it that replace the station; false when it must stay. Empty:
+    // nothing to ask.
+    std::function<bool()> leaveStation;
     // The pause of the regenerate-all loop between loading a station and exporting it, spent in
     // the event loop; tests put a counter or a shorter wait here.
     std::function<void(int ms)> wait = [](int ms) { waitInEventLoop(ms); };
@@ -164,9 +165,14 @@ struct Session {
     // empty text on success, else the printer's error. Empty hook: nothing to print.
     std::function<QString(bool landscape)> printWindow;
     // Set by the main window: loads it anew on the same window, as at program start (the
-    // configuration editor's restart).
-    std::function<void()> restartMainWindow;
+    // configuration editor's restart); false when the station on screen had to stay.
+    std::function<bool()> restartMainWindow;
     bool CruiseTyped = false;  // a key was typed into the configuration editor's Study box
+
+    // The crew's command in progress (session/CommandScope.h), and what the main window does
+    // once it has ended.
+    bool CommandRunning = false;
+    std::function<void()> afterCommand;
 
     // The forms. frmNIVO is never shown: it is the store of the partner programme's columns.
     Form frmSampForm{kSampleRows, kSampleCols};

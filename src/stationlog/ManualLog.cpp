@@ -307,6 +307,9 @@ void Command1_Click(Session& s, int index)
                           kTitle, Buttons::Ok, Icon::Warning);
             return;
         }
+        // The hand-made log replaces the station on screen, which is left first.
+        if (s.leaveStation && !s.leaveStation())
+            return;
         // The main window first: the program never has no window on screen.
         s.frmSampForm.show();
         s.frmCreateLog.hide();

@@ -45,7 +45,9 @@ void Form_Load(Session& s);
 void Check1_Click(Session& s, int index);   // 0 Extra 10m: one bottle more or less
 void Option1_Click(Session& s, int index);  // selects the option and applies its rule
 void Text2_LostFocus(Session& s, int index);  // 4: a new data path
-void Command1_Click(Session& s, int index);   // 0 Create Log, 1 Cancel (ends create-log mode)
+// 0 Create Log (once the station on screen is left, Session::leaveStation), 1 Cancel (ends
+// create-log mode).
+void Command1_Click(Session& s, int index);
 void Command2_Click(Session& s);              // ".log Path": opens frmPath
 
 }  // namespace createlog

@@ -233,9 +233,9 @@ void File1_Click(Session& s, const QString& name)
     FormControls& f = form(s);
     if (!f.items(kFile).contains(name))
         return;
+    // The data path follows the pick at Okay, once the station on screen has been left: its
+    // own save must still go to its own folders.
     f.setText(kFile, name);
-    // The data path always ends in "\": every output path is built by appending to it.
-    s.DataPath = dataFolderOf(f.text(kDir));
 }
 
 void Command1_Click(Session& s, int index)
@@ -272,18 +272,21 @@ void Command1_Click(Session& s, int index)
                       kTitle, Buttons::Ok, Icon::Warning);
         return;
     }
-    // The picked log replaces the station on screen: an unsaved one is offered its save first.
-    if (s.saveBeforeChanging && !s.saveBeforeChanging())
+    // The picked log replaces the station on screen, which is left first.
+    if (s.leaveStation && !s.leaveStation())
         return;
     const StationOnScreen onScreen(s);
-    const QString logsPath = s.LogsPath;
+    const QString dataPath = s.DataPath, logsPath = s.LogsPath;
     setCast3Text(s, station);
     s.LogSaved = false;
     s.NavPositionRead = false;
+    // The data path always ends in "\": every output path is built by appending to it.
+    s.DataPath = dataFolderOf(folder);
     s.LogsPath = withTrailingBackslash(folder);
     if (numericValue(s.header().text(ctl::ProcNumBox)) >= 0 && !loadChosenStation(s, path)) {
         // A log that cannot be read replaces nothing; the picker stays open for another.
         onScreen.restore(s);
+        s.DataPath = dataPath;
         s.LogsPath = logsPath;
         return;
     }

@@ -37,13 +37,14 @@ void Drive1_Change(Session& s, const QString& drive);
 bool Dir1_Change(Session& s, const QString& folder);
 // Opens one of the listed subfolders by name, or ".." for the folder above.
 bool Dir1_Open(Session& s, const QString& name);
-// Chooses a listed file: DataPath becomes its folder at once (the folder above it when the file
-// lies in a LOGS folder).
+// Chooses a listed file for Okay; nothing else changes yet.
 void File1_Click(Session& s, const QString& name);
 // Okay with a file: only the station's own base log (Cruise4, its three digits, ".log") is
-// taken; the station on screen is offered its save (saveBeforeChanging), then the picked
-// station is loaded. A log that cannot be read puts the station on screen back. Okay without a
-// file sets the hand-made log's data path; Cancel closes the picker.
+// taken; the station on screen is left (Session::leaveStation), then DataPath becomes the
+// file's folder (the folder above it when the file lies in a LOGS folder) and the picked
+// station is loaded. A log that cannot be read puts the station on screen and both paths back.
+// Okay without a file sets the hand-made log's data path; Cancel closes the picker and changes
+// nothing.
 void Command1_Click(Session& s, int index);  // 0 Okay, 1 Cancel
 
 }  // namespace pathform

@@ -113,6 +113,7 @@ void TestMenuCommands::backupLogShowsItsStation()
     QVERIFY(demo.open(QIODevice::ReadOnly));
     d.write(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"), demo.readAll());
     StationWindow w;
+    w.s().grid().setText(3, ColO2T, QStringLiteral("11.1"));  // an entry on station 007
     w.t.prompts.answerFile(QStringLiteral("Q:\\2611\\LOGS\\2611045.Log"));
     w.t.prompts.answer(Answer::No);  // station 007 is not saved: it is offered its save first
     w.window->menuAction(QStringLiteral("mnuLoadBackup"))->trigger();

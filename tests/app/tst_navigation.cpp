@@ -100,6 +100,7 @@ void TestNavigation::backAsksThenLoadsSavedLog()
     st.t.prompts.answer(Answer::Cancel);
     Command1_Click(st.s(), 1);  // 001 saved, 002 on screen
     st.t.prompts.clear();
+    st.s().grid().setText(1, ColO2T, QStringLiteral("12.3"));  // an entry on 002
 
     st.t.prompts.answer(Answer::Cancel);
     Command1_Click(st.s(), 0);
@@ -138,11 +139,12 @@ void TestNavigation::typedProcNumber_data()
     QTest::newRow("same station") << "1" << QList<int>{} << QStringList{} << "1" << 1;
     QTest::newRow("not a number") << "12b" << QList<int>{} << QStringList{} << "001" << 1;
     QTest::newRow("too large") << "1000" << QList<int>{} << QStringList{} << "001" << 1;
-    QTest::newRow("save cancelled") << "3" << QList<int>{cancel} << QStringList{kSaveBefore} << "001" << 1;
-    QTest::newRow("load refused") << "3" << QList<int>{no, no} << QStringList{kSaveBefore, load3}
-                                  << "001" << 1;
-    QTest::newRow("load") << "3" << QList<int>{no, yes, cancel}
-                          << QStringList{kSaveBefore, load3} << "3" << 3;
+    // The load question is the command's own; the station on screen is left after its Yes.
+    QTest::newRow("load refused") << "3" << QList<int>{no} << QStringList{load3} << "001" << 1;
+    QTest::newRow("save cancelled") << "3" << QList<int>{yes, cancel}
+                                    << QStringList{load3, kSaveBefore} << "001" << 1;
+    QTest::newRow("load") << "3" << QList<int>{yes, no, cancel}
+                          << QStringList{load3, kSaveBefore} << "3" << 3;
 }
 
 void TestNavigation::typedProcNumber()
@@ -175,7 +177,6 @@ void TestNavigation::typedProcNumberInTheWindow()
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "3");
-    st.t.prompts.answer(Answer::No);  // no save
     st.t.prompts.answer(Answer::No);  // no load
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(st.t.prompts.texts().last(), QStringLiteral("Do you want to load Sample Log 3? Y/N"));

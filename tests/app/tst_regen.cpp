@@ -1,5 +1,6 @@
 #include "app/FormLoad.h"
 #include "app/SampFormDesign.h"
+#include "app/MenuCommands.h"
 #include "app/SampFormWindow.h"
 #include "export/CsvCommands.h"
 #include "export/SaveStation.h"

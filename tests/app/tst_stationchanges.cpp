@@ -1,7 +1,7 @@
 #include "app/SampFormWindow.h"
 #include "grid/SampleLogLayout.h"
 #include "stationlog/PathPicker.h"
-#include "support/StationWindow.h"
+#include "support/DemoWindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -14,57 +14,6 @@
 
 using namespace skev;
 using namespace skev::test;
-
-namespace {
-
-const QString kSaveData = QStringLiteral("Do you want to save the SampleLog & base files?");
-const QString kSaveBefore = QStringLiteral("Save this log before changing? Y/N/Cancel");
-const QString kBaseLog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001.Log");
-const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
-const QString kSlog002 = QStringLiteral("Q:\\2611\\LOGS\\2611002SLog.csv");
-const QString kConfig = QStringLiteral("C:\\SKEV\\SKEV.cfg");
-
-// The demo cruise in the real window, started on station 001 (its base log on screen, not
-// saved). `prepare` runs on the copied files before the program starts.
-struct DemoWindow {
-    explicit DemoWindow(const std::function<void(TempDrives&)>& prepare = {})
-    {
-        d.copyDemo();
-        if (prepare)
-            prepare(d);
-        w = std::make_unique<StationWindow>();
-    }
-    Session& s() { return w->s(); }
-    ScriptedPrompts& prompts() { return w->t.prompts; }
-    void answer(const QList<int>& answers)
-    {
-        for (int a : answers)
-            prompts().answer(Answer(a));
-    }
-    QPushButton* button(int i)
-    {
-        return w->window->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(i));
-    }
-    QLineEdit* procBox() { return w->window->findChild<QLineEdit*>(QStringLiteral("Text1(0)")); }
-    void saveWithF2()
-    {
-        prompts().answer(Answer::Yes);
-        w->key(Qt::Key_F2);
-    }
-    QStringList gridTexts()
-    {
-        QStringList out;
-        for (int r = 0; r < kSampleRows; ++r)
-            for (int c = 0; c < kSampleCols; ++c)
-                out << s().grid().text(r, c) + QLatin1Char('#') + QString::number(s().grid().colour(r, c));
-        return out;
-    }
-    QStringList logsFolder() { return QDir(d.native(QStringLiteral("Q:\\2611\\LOGS"))).entryList(QDir::Files); }
-    TempDrives d;
-    std::unique_ptr<StationWindow> w;
-};
-
-}  // namespace
 
 class TestStationChanges : public QObject {
     Q_OBJECT
@@ -92,7 +41,10 @@ void TestStationChanges::failedLoadKeepsTheStation_data()
     // Station 001 saved, NEXT to 002 (its base log), then 001's saved log spoilt and Back.
     QTest::newRow("Back") << "Back" << kSlog001 << QList<int>{no} << "002";
     QTest::newRow("NEXT") << "NEXT" << kSlog002 << QList<int>{} << "001";
-    QTest::newRow("typed Proc#") << "typed" << kSlog002 << QList<int>{no, yes} << "001";
+    QTest::newRow("typed Proc#") << "typed" << kSlog002 << QList<int>{yes, no} << "001";
+    // A base log picked in another folder, whose saved log beside it cannot be read.
+    QTest::newRow("picked log") << "picked" << "C:\\SKEV\\old\\2611045SLog.csv" << QList<int>{}
+                                << "001";
 }
 
 // A station load that fails changes nothing: the station on screen stays, with its keys and
@@ -105,6 +57,7 @@ void TestStationChanges::failedLoadKeepsTheStation()
     QFETCH(QString, stationAfter);
     DemoWindow st([](TempDrives& d) {
         d.write(QStringLiteral("Q:\\2611\\LOGS\\2611002.Log"), d.read(kBaseLog001));
+        d.write(QStringLiteral("C:\\SKEV\\old\\2611045.Log"), d.read(kBaseLog001));
     });
     st.saveWithF2();
     QVERIFY(st.d.exists(kSlog001));
@@ -126,6 +79,11 @@ void TestStationChanges::failedLoadKeepsTheStation()
         st.button(0)->click();
     } else if (change == QLatin1String("NEXT")) {
         st.button(1)->click();
+    } else if (change == QLatin1String("picked")) {
+        st.w->window->menuAction(QStringLiteral("createlog"))->trigger();
+        QVERIFY(pathform::Dir1_Change(st.s(), QStringLiteral("C:\\SKEV\\old")));
+        pathform::File1_Click(st.s(), QStringLiteral("2611045.Log"));
+        pathform::Command1_Click(st.s(), 0);
     } else {
         QLineEdit* box = st.procBox();
         box->setFocus();
@@ -140,6 +98,8 @@ void TestStationChanges::failedLoadKeepsTheStation()
     QCOMPARE(st.gridTexts(), before);
     QCOMPARE(st.s().header().text(ctl::Caption), captionBefore);
     QCOMPARE(st.s().LogSaved, savedBefore);
+    QCOMPARE(st.s().DataPath, QStringLiteral("Q:\\2611\\"));
+    QCOMPARE(st.s().LogsPath, QStringLiteral("Q:\\2611\\LOGS\\"));
 
     // F2 saves the station on screen under its own number, and never over the spoilt log.
     st.prompts().clear();

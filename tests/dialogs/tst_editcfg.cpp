@@ -132,7 +132,7 @@ void TestEditCfg::updateSaveWritesTheFile()
     writeSmallCruise(d);
     TestSession t;
     int restarts = 0;
-    t.s.restartMainWindow = [&restarts] { ++restarts; };
+    t.s.restartMainWindow = [&restarts] { ++restarts; return true; };
     mnuEditCfg_Click(t.s);
     FormControls& f = t.s.frmEditCfg.controls;
     f.setText(box(4), QStringLiteral("2"));

@@ -50,8 +50,8 @@ class TestPathPicker : public QObject {
 private slots:
     void listsOpenAtTheDataPath();
     void foldersOnlyFromTheListing();
-    void fileClickSetsDataPathAtOnce_data();
-    void fileClickSetsDataPathAtOnce();
+    void okayTakesTheDataPathOfThePick_data();
+    void okayTakesTheDataPathOfThePick();
     void okayWithBaseLogLoadsItsStation();
     void okayWithSavedLogLoadsIt();
     void okayRefusesAnotherName_data();
@@ -101,7 +101,7 @@ void TestPathPicker::foldersOnlyFromTheListing()
     QCOMPARE(p.f().text(ctl::path::FolderList), QString("Q:\\2611"));
 }
 
-void TestPathPicker::fileClickSetsDataPathAtOnce_data()
+void TestPathPicker::okayTakesTheDataPathOfThePick_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("dataPath");
@@ -112,23 +112,32 @@ void TestPathPicker::fileClickSetsDataPathAtOnce_data()
     QTest::newRow("data folder") << "Q:\\2611" << "Q:\\2611\\";
 }
 
-void TestPathPicker::fileClickSetsDataPathAtOnce()
+// A click on a file only chooses it: until Okay has left the station on screen, that station's
+// saves still go to its own folders, and Cancel changes nothing.
+void TestPathPicker::okayTakesTheDataPathOfThePick()
 {
     QFETCH(QString, folder);
     QFETCH(QString, dataPath);
     Picker p;
-    p.d.writeLines(folder + "\\2611046.log", {"x"});
+    p.d.writeLines(folder + "\\2611046.log", {" 0,10:00:00,,,,,,2611,080.0 060.0,1,AB,ROS"});
     p.s.DataPath = "Q:\\elsewhere\\";
     QVERIFY(pathform::Dir1_Change(p.s, folder));
-    pathform::File1_Click(p.s, "elsewhere.log");  // not listed: nothing
-    QCOMPARE(p.s.DataPath, QString("Q:\\elsewhere\\"));
     pathform::File1_Click(p.s, "2611046.log");
-    QCOMPARE(p.s.DataPath, dataPath);
+    QCOMPARE(p.s.DataPath, QString("Q:\\elsewhere\\"));
     pathform::Command1_Click(p.s, 1);
     QVERIFY(!p.s.frmPath.visible);
     QVERIFY(p.s.frmCreateLog.visible);
-    QCOMPARE(p.s.DataPath, dataPath);
+    QCOMPARE(p.s.DataPath, QString("Q:\\elsewhere\\"));
     QCOMPARE(p.s.Cast3, QString("007"));
+
+    QString dataPathWhenLeaving;
+    p.s.leaveStation = [&] { dataPathWhenLeaving = p.s.DataPath; return true; };
+    p.s.frmPath.show();
+    pathform::File1_Click(p.s, "2611046.log");
+    pathform::Command1_Click(p.s, 0);
+    QCOMPARE(dataPathWhenLeaving, QString("Q:\\elsewhere\\"));
+    QCOMPARE(p.s.DataPath, dataPath);
+    QCOMPARE(p.s.Cast3, QString("046"));
 }
 
 void TestPathPicker::okayWithBaseLogLoadsItsStation()
@@ -202,7 +211,7 @@ void TestPathPicker::okayRefusesAnotherName()
     pathform::File1_Click(p.s, name);
     p.t.prompts.clear();
     int saveQuestions = 0;
-    p.s.saveBeforeChanging = [&saveQuestions] { ++saveQuestions; return true; };
+    p.s.leaveStation = [&saveQuestions] { ++saveQuestions; return true; };
     pathform::Command1_Click(p.s, 0);
     QCOMPARE(p.t.prompts.texts(), QStringList{message});
     QCOMPARE(saveQuestions, 0);
@@ -226,7 +235,7 @@ void TestPathPicker::okayOffersTheSaveFirst()
     pathform::File1_Click(p.s, "2611045.log");
     bool stay = true;
     int asked = 0;
-    p.s.saveBeforeChanging = [&] { ++asked; return !stay; };
+    p.s.leaveStation = [&] { ++asked; return !stay; };
     pathform::Command1_Click(p.s, 0);
     QCOMPARE(asked, 1);
     QCOMPARE(p.s.Cast3, QString("007"));

@@ -1,3 +1,4 @@
+#include "app/LeaveStation.h"
 #include "app/SampFormWindow.h"
 #include "export/SaveCommands.h"
 #include "export/SaveStation.h"

@@ -1,5 +1,6 @@
 #include "CsvTestStation.h"
 
+#include "app/MenuCommands.h"
 #include "app/SampFormWindow.h"
 #include "export/CsvCommands.h"
 #include "export/SampleLogFile.h"

@@ -2,7 +2,7 @@
 #include "app/SampFormDesign.h"
 #include "grid/Colours.h"
 #include "session/Config.h"
-#include "stationlog/SlogMenus.h"
+#include "app/MenuCommands.h"
 #include "stationlog/SlogReader.h"
 #include "support/SessionFixture.h"
 
@@ -443,6 +443,7 @@ void TestSlogReader::menuLoads()
     t.s.SlogPath = kLogs + "earlier.csv";
     t.s.LoadMode = "LOG";
     t.s.grid().setText(2, 6, "keep");
+    t.s.LogSaved = true;  // nothing to ask before the station is replaced
     if (chosen)
         t.prompts.answerFile(path);
 
