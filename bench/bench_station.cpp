@@ -6,7 +6,7 @@
 //   NEXT (load and layout of a station from its base log)
 //   the save (sample log, exports, laboratory files, printout to PDF, chlorophyll file)
 //   regen of the station csvs, per station, without the five-second wait
-//   with 10, 100 and 1000 stations already in the data folders
+//   with 10, 100 and 998 stations already in the data folders
 //
 // Run: build/bench/skev_bench [rounds] [stations...]   (rounds at least 20, default 25)
 #include "app/FormLoad.h"
@@ -618,11 +618,20 @@ int main(int argc, char* argv[])
     qputenv("SKEV_DEMO_DIR", SKEV_DEMO_SOURCE);
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(20, atoi(argv[1])) : 25;
+    // Each cruise saves the station after its last one, and a Proc# goes up to 999.
+    constexpr int kMostStations = 998;
     QList<int> sizes;
     for (int i = 2; i < argc; ++i)
         sizes << qMax(1, atoi(argv[i]));
     if (sizes.isEmpty())
-        sizes = {10, 100, 1000};
+        sizes = {10, 100, kMostStations};
+    for (int stations : sizes) {
+        if (stations > kMostStations) {
+            std::fprintf(stderr, "at most %d stations: the station saved after them needs a "
+                                 "Proc# of 999 or less\n", kMostStations);
+            return 1;
+        }
+    }
 
     std::printf("medians of %d rounds\n\n", rounds);
     longBlankLine();
