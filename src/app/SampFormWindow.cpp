@@ -157,6 +157,13 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     resize(1180, 720);
 }
 
+SampFormWindow::~SampFormWindow()
+{
+    // The session outlives the window; a box losing the focus as the window goes still ends a
+    // command.
+    s_.afterCommand = nullptr;
+}
+
 void SampFormWindow::buildHeader(QGridLayout* grid)
 {
     for (const HeaderBox& box : headerBoxes()) {
