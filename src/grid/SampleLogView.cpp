@@ -22,17 +22,7 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     setFont(small);
     setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
     verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 3);
-    applyWidths();
-    connect(&grid_, &SampleLog::layoutReset, this, &SampleLogView::applyWidths);
-    connect(&grid_, &SampleLog::columnWidthChanged, this, &SampleLogView::applyWidths);
-    // A load writes hundreds of cells: the columns are fitted once, when it is done.
-    connect(&grid_, &SampleLog::dataChanged, this, [this](const QModelIndex&, const QModelIndex&,
-                                                          const QList<int>& roles) {
-        if (fitPending_ || (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)))
-            return;
-        fitPending_ = true;
-        QMetaObject::invokeMethod(this, &SampleLogView::applyWidths, Qt::QueuedConnection);
-    });
+    fitter_ = new ColumnFitter(*this, grid_, [this] { FitColumnsToText(*this, grid_); });
     connect(&grid_, &SampleLog::currentChanged, this, [this](int r, int c) {
         const QModelIndex i = grid_.index(r, c);
         if (currentIndex() != i)
@@ -42,8 +32,7 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
 
 void SampleLogView::applyWidths()
 {
-    fitPending_ = false;
-    FitColumnsToText(*this, grid_);
+    fitter_->fitNow();
 }
 
 }  // namespace skev

@@ -3,6 +3,7 @@
 
 namespace skev {
 
+class ColumnFitter;
 class SampleLog;
 
 // Shows a sample log grid with its column widths (twips, scaled to the view's face and widened to
@@ -13,11 +14,13 @@ class SampleLogView : public QTableView {
 public:
     explicit SampleLogView(SampleLog& grid, QWidget* parent = nullptr);
     SampleLog& grid() { return grid_; }
-    void applyWidths();  // at once; text changes fit the columns when the event loop next runs
+    // At once; a change of the layout or the text fits the columns once, when the event loop
+    // next runs or the view is shown.
+    void applyWidths();
 
 private:
     SampleLog& grid_;
-    bool fitPending_ = false;
+    ColumnFitter* fitter_ = nullptr;
 };
 
 }  // namespace skev
