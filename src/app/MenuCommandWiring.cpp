@@ -10,6 +10,7 @@
 #include "session/Session.h"
 
 #include <QAction>
+#include <QImage>
 #include <QPointer>
 
 namespace skev {

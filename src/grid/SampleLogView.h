@@ -4,6 +4,7 @@
 namespace skev {
 
 class ColumnFitter;
+class PrintCellDelegate;
 class SampleLog;
 
 // Shows a sample log grid with its column widths (twips, scaled to the view's face and widened to
@@ -17,10 +18,15 @@ public:
     // At once; a change of the layout or the text fits the columns once, when the event loop
     // next runs or the view is shown.
     void applyWidths();
+    // While on, the cells are painted the printout's way (PrintCellDelegate), the text where
+    // the screen's cells have it.
+    void usePrintCells(bool on);
 
 private:
     SampleLog& grid_;
     ColumnFitter* fitter_ = nullptr;
+    QAbstractItemDelegate* screenCells_ = nullptr;
+    PrintCellDelegate* printCells_ = nullptr;
 };
 
 }  // namespace skev
