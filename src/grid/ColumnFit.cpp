@@ -51,6 +51,12 @@ void ColumnFitter::fitNow()
     fit_();
 }
 
+void ColumnFitter::fitIfPending()
+{
+    if (pending_)
+        fitNow();
+}
+
 void ColumnFitter::changed()
 {
     pending_ = true;
@@ -59,16 +65,16 @@ void ColumnFitter::changed()
     queued_ = true;
     QMetaObject::invokeMethod(this, [this] {
         queued_ = false;
-        if (pending_ && view_.isVisible())
-            fitNow();
+        if (view_.isVisible())
+            fitIfPending();
     }, Qt::QueuedConnection);
 }
 
 bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the first paint of the shown view, so it never shows the widths of before a change.
-    if (watched == &view_ && event->type() == QEvent::Show && pending_)
-        fitNow();
+    if (watched == &view_ && event->type() == QEvent::Show)
+        fitIfPending();
     return QObject::eventFilter(watched, event);
 }
 

@@ -22,6 +22,7 @@ class ColumnFitter : public QObject {
 public:
     ColumnFitter(QTableView& view, const SampleLog& grid, std::function<void()> fit);
     void fitNow();
+    void fitIfPending();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

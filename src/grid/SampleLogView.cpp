@@ -68,7 +68,7 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
 
 void SampleLogView::applyWidths()
 {
-    fitter_->fitNow();
+    fitter_->fitIfPending();
 }
 
 void SampleLogView::usePrintCells(bool on)

@@ -15,8 +15,8 @@ class SampleLogView : public QTableView {
 public:
     explicit SampleLogView(SampleLog& grid, QWidget* parent = nullptr);
     SampleLog& grid() { return grid_; }
-    // At once; a change of the layout or the text fits the columns once, when the event loop
-    // next runs or the view is shown.
+    // A change of the layout or the text fits the columns once, when the event loop next runs
+    // or the view is shown; this fits them now when a change is still waiting.
     void applyWidths();
     // While on, the cells are painted the printout's way (PrintCellDelegate), the text where
     // the screen's cells have it.
