@@ -27,7 +27,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QMenuBar>
-#include <QPixmap>
+#include <QImage>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -250,7 +250,7 @@ void SampFormWindow::connectCommands()
                    [this] { mnuLoadILog_Click(s_); });
 }
 
-QPixmap SampFormWindow::printImage()
+QImage SampFormWindow::printImage()
 {
     view_->applyWidths();
     struct BoxLook {
@@ -269,7 +269,14 @@ QPixmap SampFormWindow::printImage()
     const QModelIndex current = view_->currentIndex();
     view_->selectionModel()->clear();
 
-    const QPixmap image = grab();
+    // A picture, as Qt gives widgets to a printer in any case: the page's own text and frames
+    // would cost the PDF far more (its fonts embedded, every stroke written). Its cells are
+    // painted the lean way.
+    QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
+    view_->usePrintCells(true);
+    render(&image);
+    view_->usePrintCells(false);
 
     view_->setCurrentIndex(current);
     for (const BoxLook& b : boxes) {

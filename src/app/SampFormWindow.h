@@ -2,7 +2,7 @@
 #include <QMainWindow>
 
 class QAction;
-class QPixmap;
+class QImage;
 class QGridLayout;
 
 namespace skev {
@@ -23,8 +23,9 @@ public:
 
     // The window as the printout shows it: columns fitted to their text, every box showing the
     // start of its text, and without the text cursor, the boxes' selections or the grid's
-    // current cell, which belong to the crew's work on screen and not to the log.
-    QPixmap printImage();
+    // current cell, which belong to the crew's work on screen and not to the log. The window is
+    // as it was afterwards.
+    QImage printImage();
 
 protected:
     // The title bar's close, Alt+F4 and File, Exit all come here: the window closes only when

@@ -44,8 +44,10 @@ StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         if (name == ctl::FormShown)
             setVisible(s_.frmStaList.controls.isVisible(name));
     });
-    connect(&s_.frmStaList.SampleLog, &SampleLog::columnWidthChanged, this, [this] { applyWidths(); });
+    new ColumnFitter(*grid_, s_.frmStaList.SampleLog, [this] { applyWidths(); });
     resize(640, 720);
+    if (s_.frmStaList.visible)
+        show();  // built by the showing of its form
 }
 
 void StaListDialog::applyWidths()
@@ -57,12 +59,6 @@ void StaListDialog::applyWidths()
         + grid_->verticalScrollBar()->sizeHint().width() + beyondColumns;
     if (width() < wanted)
         resize(wanted, height());
-}
-
-void StaListDialog::showEvent(QShowEvent* e)
-{
-    applyWidths();
-    QDialog::showEvent(e);
 }
 
 void StaListDialog::hideEvent(QHideEvent* e)

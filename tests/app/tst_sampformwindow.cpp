@@ -35,6 +35,7 @@ private slots:
     void closeAsksAsExitDoes();
     void columnsFitTheirText();
     void printoutLeavesOutCursorAndCurrentCell();
+    void printoutShowsWhatTheWindowShows();
 };
 
 namespace {
@@ -266,7 +267,7 @@ void TestSampFormWindow::printoutLeavesOutCursorAndCurrentCell()
     box->setFocus();
     box->setSelection(0, 3);
 
-    const QImage image = w.window->printImage().toImage();
+    const QImage image = w.window->printImage();
     const QColor highlight = view->palette().color(QPalette::Highlight);
     const QRect cell = view->visualRect(current).adjusted(3, 3, -3, -3);
     const QPoint topLeft = view->viewport()->mapTo(w.window.get(), cell.topLeft());
@@ -283,6 +284,30 @@ void TestSampFormWindow::printoutLeavesOutCursorAndCurrentCell()
     QVERIFY(!box->isReadOnly());
     QCOMPARE(box->selectedText(), box->text().left(3));
     QCOMPARE(w.t.prompts.asked().size(), 0);
+}
+
+// The printout paints its cells its own, leaner way: with nothing for it to leave out (no
+// current cell, no focus), it is the window's picture pixel for pixel, coloured cells, titles,
+// header boxes and status bar included.
+void TestSampFormWindow::printoutShowsWhatTheWindowShows()
+{
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    SampleLogView* view = w.window->gridView();
+    w.s().grid().setText(3, ColBtlComments, QStringLiteral("cracked; leaky"));
+    w.s().grid().setColour(4, ColSalt, 0x80C0FF);
+    QCoreApplication::processEvents();
+    view->selectionModel()->clear();
+    view->setCurrentIndex(QModelIndex());
+    for (QLineEdit* e : w.window->findChildren<QLineEdit*>()) {
+        e->setCursorPosition(0);
+        e->setReadOnly(true);
+    }
+    const QImage printed = w.window->printImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(printed.size(), shown.size());
+    QVERIFY(printed == shown);
 }
 
 QTEST_MAIN(TestSampFormWindow)
