@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QMainWindow>
 
 class QAction;
@@ -44,6 +45,7 @@ private:
     Session& s_;
     SampleLogView* view_ = nullptr;
     bool closeAsked_ = false;  // the window was asked to close while a command ran
+    QHash<QString, QWidget*> headerBoxes_;  // the station header's boxes, by their names
 };
 
 }  // namespace skev

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 namespace skev {
@@ -69,6 +70,23 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
 void SampleLogView::applyWidths()
 {
     fitter_->fitIfPending();
+}
+
+QSize SampleLogView::wholeSize() const
+{
+    const int frame = 2 * frameWidth();
+    return {frame + horizontalHeader()->length(), frame + verticalHeader()->length()};
+}
+
+void SampleLogView::renderWhole(QPainter& painter, const QPoint& at)
+{
+    const QSize shown = size();
+    const int across = horizontalScrollBar()->value(), down = verticalScrollBar()->value();
+    resize(shown.expandedTo(wholeSize()));
+    render(&painter, at);
+    resize(shown);
+    horizontalScrollBar()->setValue(across);
+    verticalScrollBar()->setValue(down);
 }
 
 void SampleLogView::usePrintCells(bool on)

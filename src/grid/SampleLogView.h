@@ -21,6 +21,10 @@ public:
     // While on, the cells are painted the printout's way (PrintCellDelegate), the text where
     // the screen's cells have it.
     void usePrintCells(bool on);
+    // The size at which every row and column shows whole, without scroll bars.
+    QSize wholeSize() const;
+    // Paints the whole grid at `at`, every column and row, whatever part of it is on screen.
+    void renderWhole(QPainter& painter, const QPoint& at);
 
 private:
     SampleLog& grid_;
