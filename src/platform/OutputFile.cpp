@@ -234,7 +234,11 @@ bool OutputFile::commit(QString* error)
             if (failed.isEmpty())
                 failed = renameOver(file.fileName(), target);
             removeLeftoversOnce(QFileInfo(target).absolutePath(), leftoverCopy(),
-                                [](const QString& path) { QFile::remove(path); });
+                                [](const QString& path) {
+                                    const QFileInfo copy(path);
+                                    if (copy.isFile() && !copy.isSymLink())  // as made here
+                                        QFile::remove(path);
+                                });
         });
         if (!failed.isEmpty()) {
             setError(error, failed);

@@ -104,12 +104,16 @@ void TestWorkLeftovers::killedRewritesCopiesGoAtTheNextWrite()
     };
     for (const QString& name : others)
         makeFile(folder + "/" + name);
+    // A folder and a link of a copy's name: the program makes neither.
     const QString lookingFolder = "SKEV.cfg.skev-new-" + killed + "-7";
     QVERIFY(QDir(folder).mkdir(lookingFolder));
+    const QString lookingLink = "SKEV.cfg.skev-new-" + killed + "-8";
+    QVERIFY(QFile::link(folder + "/SKEV.cfg.bak", folder + "/" + lookingLink));
 
     QString error;
     QVERIFY2(writeLinesAtomic(cfg, {"newer"}, &error), qPrintable(error));
-    QStringList expected = QStringList{"O2Case01.txt", "SKEV.cfg", lookingFolder} + others;
+    QStringList expected =
+        QStringList{"O2Case01.txt", "SKEV.cfg", lookingFolder, lookingLink} + others;
     expected.sort();
     QCOMPARE(entries(folder), expected);
     QCOMPARE(drives.read(cfg), QByteArray("newer\r\n"));
