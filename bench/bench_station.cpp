@@ -23,6 +23,7 @@
 #include "session/Session.h"
 #include "support/FixedClock.h"
 #include "support/RecordingSpreadsheet.h"
+#include "support/SlowDisk.h"
 #include "support/TempDrives.h"
 
 #include <QApplication>
@@ -679,6 +680,55 @@ void longBlankLine()
                 timer.nsecsElapsed() / 1e6);
 }
 
+// The save on a slow disk: every sync takes 300 ms, as on a busy network share. The save waits
+// for each file; the window's event loop must not: the longest time it did not run during the
+// save is the figure (goal below 100 ms). A new station of a 10-station cruise is saved three
+// times (the later saves replace the saved log, keeping dated copies: more files to sync).
+void slowDiskSave()
+{
+    constexpr int kSyncMs = 300, kSaves = 3, kGoalMs = 100;
+    Cruise cruise(10);
+    Program program;
+    Session& s = program.s;
+    Command1_Click(s, 1);  // NEXT onto station 011, from its base log
+    QList<qint64> saves;
+    qint64 longestGap = 0;
+    int syncs = 0, onWindow = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        program.clock.set(program.clock.now().addSecs(60));
+        s.LogSaved = false;
+        untilIdle();  // the crew presses Save on a window that has shown the station
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGap = qMax(longestGap, now - last);
+            last = now;
+        });
+        probe.start(1);
+        test::SlowDisk slow(kSyncMs);
+        clock.start();
+        const SaveResult r = SaveStation(s);
+        const qint64 took = clock.nsecsElapsed();
+        longestGap = qMax(longestGap, took - last);
+        if (r != SaveResult::Saved) {
+            std::fprintf(stderr, "the slow-disk save did not save\n");
+            return;
+        }
+        saves << took;
+        syncs += slow.syncs();
+        onWindow += slow.syncsOnWindowThread();
+    }
+    std::printf("\nslow disk: every sync %d ms (10 stations, %d saves of station 011)\n", kSyncMs,
+                kSaves);
+    std::printf("  %-36s %9.3f ms   %d syncs a save, %d on the window's thread\n", "save",
+                median(saves), syncs / kSaves, onWindow);
+    std::printf("  %-36s %9.3f ms   (goal below %d ms)\n", "longest event-loop gap in a save",
+                longestGap / 1e6, kGoalMs);
+}
+
 }  // namespace
 
 // The offscreen platform's notes on window hints say nothing about the figures.
@@ -720,6 +770,7 @@ int main(int argc, char* argv[])
     longBlankLine();
     std::printf("\n");
     startUp(rounds);
+    slowDiskSave();
 
     std::list<CruiseBench> all;  // they stay where they are: the session holds its window's hooks
     for (int stations : sizes) {
