@@ -579,6 +579,9 @@ public:
             next.program << nextNs;
             next.floor << floor_.measure(watch_);
         }
+        // The window paints what NEXT left before the crew saves: the save's waits for the disk
+        // would otherwise paint it inside the save's time.
+        untilIdle();
 
         floor_.before(root_);
         watch_.start();
