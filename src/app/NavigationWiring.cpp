@@ -1,5 +1,6 @@
 #include "app/NavigationWiring.h"
 
+#include "app/ComboChoice.h"
 #include "app/Navigation.h"
 #include "app/SampFormWindow.h"
 #include "grid/SampleLogView.h"
@@ -58,7 +59,7 @@ void WireNavigation(SampFormWindow& window, Session& s)
     }
     for (int i = 0; i <= 6; ++i) {
         if (auto* c = w->findChild<QComboBox*>(indexed(ctl::HeaderCombos, i)))
-            connectCommand(c, &QComboBox::activated, w, s, [&s, i] { Combo1_Click(s, i); });
+            connectChoice(c, s, [&s, i] { Combo1_Click(s, i); });
     }
     for (int i : {0, 3}) {
         auto* box = w->findChild<QLineEdit*>(indexed(ctl::HeaderTexts, i));
