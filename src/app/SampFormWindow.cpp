@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -121,6 +122,7 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     view_ = new SampleLogView(s_.grid(), central);
     view_->setObjectName(ctl::SampleLogGrid);
     view_->setAccessibleName(QStringLiteral("Sample log"));
+    view_->setFocus();  // the crew types into the grid from the start
     layout->addWidget(view_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -197,6 +199,7 @@ void SampFormWindow::buildMenus()
         QMenu* menu = menuBar()->addMenu(QLatin1String(m.caption));
         menu->setObjectName(*m.name);
         menu->menuAction()->setObjectName(*m.name);
+        addAccessKey(menu);
         for (const MenuItem& item : m.items) {
             QAction* a = menu->addAction(QLatin1String(item.caption));
             a->setObjectName(*item.name);
@@ -205,6 +208,27 @@ void SampFormWindow::buildMenus()
                 a->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
         }
     }
+}
+
+// The menu bar's captions mark no access key: Alt and a menu's first letter open it, as the
+// menus of any desktop program open, with its first item ready for the arrow keys and Enter.
+void SampFormWindow::addAccessKey(QMenu* menu)
+{
+    const QString caption = menu->title();
+    if (caption.isEmpty() || caption.contains(QLatin1Char('&')))
+        return;
+    auto* key = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption.at(0)), this);
+    connect(key, &QShortcut::activated, this, [this, menu] {
+        if (!menu->menuAction()->isVisible() || !menu->isEnabled())
+            return;
+        menuBar()->setActiveAction(menu->menuAction());
+        for (QAction* a : menu->actions()) {
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                menu->setActiveAction(a);
+                break;
+            }
+        }
+    });
 }
 
 void SampFormWindow::buildStatusBar()

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 class QPixmap;
 class QGridLayout;
 
@@ -35,6 +36,7 @@ protected:
 
 private:
     void buildMenus();
+    void addAccessKey(QMenu* menu);
     void buildHeader(QGridLayout* grid);
     void buildStatusBar();
     void connectCommands();

@@ -15,6 +15,9 @@ public:
     SampleLog& grid() { return grid_; }
     void applyWidths();  // at once; text changes fit the columns when the event loop next runs
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     SampleLog& grid_;
     bool fitPending_ = false;
