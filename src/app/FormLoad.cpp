@@ -189,7 +189,8 @@ bool FormLoad(Session& s)
     s.NoAtDepthEvent = s.LogSaved = s.SlogFound = s.O2TripOrder = s.CreateLogMode = false;
 
     if (!ReadConfigFile(kConfigPath, s.Holdcfg)) {
-        s.prompts.message(QStringLiteral("Unable to find ") + kConfigPath + whereTheDriveIs(kConfigPath));
+        s.prompts.message(QStringLiteral("Unable to find ") + kConfigPath
+                          + whereTheDriveIs(kConfigPath));
         return false;
     }
     if (!ConfigIsComplete(s, kConfigPath))

@@ -53,7 +53,8 @@ QString focusNow(SampFormWindow& w, Session& s)
 // the program puts there first when one is given.
 void press(SampFormWindow& w, Session& s, const QString& keys)
 {
-    static const QRegularExpression step(QStringLiteral("<([^>]+)>|\\{([^}=]+)(?:=([^}]*))?\\}|([^<{]+)"));
+    static const QRegularExpression step(
+        QStringLiteral("<([^>]+)>|\\{([^}=]+)(?:=([^}]*))?\\}|([^<{]+)"));
     for (auto it = step.globalMatch(keys); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.capturedLength(1)) {
@@ -83,74 +84,72 @@ private slots:
 };
 
 // Station 001 of the demo cruise as start-up shows it: Line 86.7 and Sta 35.0 from the
-// at-depth record, while each box's list still points at its first entry (80.0, 33.0), and
-// no O2 case chosen yet.
+// at-depth record, the Line list still on its first entry 80.0, the Sta list that of line 80.0
+// (51.0, 55.0, ...), and no O2 case chosen yet.
 void TestKeyboard::keysThroughTheWindow_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("focus");
     // "name=text", or "*,5=*" for a column that changes wholesale; everything else stays.
     QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("byHand");  // a log built by hand (CreateLogMode)
 
-    QTest::newRow("start-up: typing goes into the current cell")
-        << "155<Return>" << "SampleLog 1 6" << QStringList{"1,6=15.5"};
+    const QString cap80 = QStringLiteral("Caption=VelaMOR 2611: Sta 80.0  51.0 Sample Log");
+    const QString cap40 = QStringLiteral("Caption=VelaMOR 2611: Sta 86.7  40.0 Sample Log");
+    const QString nutRack =
+        QStringLiteral("status1=Sample Cases & Nut Color Selected; Log NOT SAVED");
+    auto row = [](const char* name, const char* keys, const char* focus,
+                  const QStringList& changes = {}, bool byHand = false) {
+        QTest::newRow(name) << QString(keys) << QString(focus) << changes << byHand;
+    };
+
+    row("start-up: typing goes into the current cell", "155<Return>", "SampleLog 1 6",
+        {"1,6=15.5"});
 
     // Alt and Ctrl are commands, never characters.
-    QTest::newRow("Alt+F opens File") << "158<Alt+F>" << "mnuFile" << QStringList{"1,6=158"};
-    QTest::newRow("Alt+U opens Utils") << "<Alt+U>" << "mnuUtils" << QStringList{};
-    QTest::newRow("Alt+H opens Help") << "<Alt+H>" << "mnuHelp" << QStringList{};
-    QTest::newRow("Alt+F from a header box") << "{Text1(3)}<Alt+F>" << "mnuFile" << QStringList{};
-    QTest::newRow("Escape twice gives the grid back")
-        << "15<Alt+F><Escape><Escape>5<Return>" << "SampleLog 1 6" << QStringList{"1,6=15.5"};
-    QTest::newRow("Alt and Ctrl letters without a command type nothing")
-        << "158<Alt+Q><Ctrl+Q><Ctrl+A><Ctrl+Shift+Z><Meta+K>" << "SampleLog 1 6"
-        << QStringList{"1,6=158"};
+    row("Alt+F opens File", "158<Alt+F>", "mnuFile", {"1,6=158"});
+    row("Alt+U opens Utils", "<Alt+U>", "mnuUtils");
+    row("Alt+H opens Help", "<Alt+H>", "mnuHelp");
+    row("Alt+F from a header box", "{Text1(3)}<Alt+F>", "mnuFile");
+    row("Escape twice gives the grid back", "15<Alt+F><Escape><Escape>5<Return>", "SampleLog 1 6",
+        {"1,6=15.5"});
+    row("Alt and Ctrl letters without a command type nothing",
+        "158<Alt+Q><Ctrl+Q><Ctrl+A><Ctrl+Shift+Z><Meta+K>", "SampleLog 1 6", {"1,6=158"});
 
     // Tab leaves the grid and changes no cell.
-    QTest::newRow("Tab") << "<Tab>" << "Text1(0)" << QStringList{};
-    QTest::newRow("Shift+Tab") << "<Shift+Tab>" << "Command1(3)" << QStringList{};
-    QTest::newRow("Backtab") << "<Backtab>" << "Command1(3)" << QStringList{};
-    QTest::newRow("Ctrl+Tab") << "<Ctrl+Tab>" << "Text1(0)" << QStringList{};
-    QTest::newRow("Tab and back") << "12<Tab><Shift+Tab>" << "SampleLog 1 6" << QStringList{"1,6=12"};
+    row("Tab", "<Tab>", "Text1(0)");
+    row("Shift+Tab", "<Shift+Tab>", "Command1(3)");
+    row("Backtab", "<Backtab>", "Command1(3)");
+    row("Ctrl+Tab", "<Ctrl+Tab>", "Text1(0)");
+    row("Tab and back", "12<Tab><Shift+Tab>", "SampleLog 1 6", {"1,6=12"});
 
     // Each combo box's rule runs on a choice, never on leaving the box unchanged.
-    QTest::newRow("Line left") << "{Combo1(0)}<Tab>" << "Combo1(1)" << QStringList{};
-    QTest::newRow("Line chosen with Enter")
-        << "{Combo1(0)=80.0}<Return>" << "Combo1(0)"
-        << QStringList{"Combo1(0)=80.0", "Combo1(1)=51.0", "Caption=VelaMOR 2611: Sta 80.0  51.0 Sample Log"};
-    QTest::newRow("Line picked from its list")
-        << "{Combo1(0)}<Alt+Down><Down><Return>" << "Combo1(0)"
-        << QStringList{"Combo1(0)=86.7", "Combo1(1)=33.0"};
-    QTest::newRow("Sta left") << "{Combo1(1)}<Tab>" << "Combo1(2)" << QStringList{};
-    QTest::newRow("Sta typed, then left")
-        << "{Combo1(1)=40.0}<Shift+Tab>" << "Combo1(0)" << QStringList{"Combo1(1)=40.0"};
-    QTest::newRow("Sta chosen with Enter")
-        << "{Combo1(1)=40.0}<Return>" << "Combo1(1)"
-        << QStringList{"Combo1(1)=40.0", "Caption=VelaMOR 2611: Sta 86.7  40.0 Sample Log"};
-    QTest::newRow("CastType left") << "{Combo1(2)=prodo}<Tab>" << "Combo1(3)"
-                                   << QStringList{"Combo1(2)=PRODO"};
-    QTest::newRow("CastType chosen with Enter")
-        << "{Combo1(2)=prodo}<Return>" << "Combo1(2)"
-        << QStringList{"Combo1(2)=PRODO", "*,11=*", "*,17=*", "24,11=1ABC", "22,11=2ABC",
-                       "24,17=DIC;Prodo;"};
-    QTest::newRow("O2 Case left") << "{Combo1(4)=2A}<Tab>" << "Combo1(5)"
-                                  << QStringList{"Combo1(4)=2A"};
-    QTest::newRow("O2 Case chosen with Enter")
-        << "{Combo1(4)=2A}<Return>" << "Combo1(4)"
-        << QStringList{"Combo1(4)=2A", "*,5=*", "1,5=201", "3,5=202", "5,5=203"};
-    QTest::newRow("O2 Case picked with the arrow key")
-        << "{Combo1(4)}<Down>" << "Combo1(4)"
-        << QStringList{"Combo1(4)=1B", "*,5=*", "1,5=113", "3,5=114", "5,5=115"};
-    QTest::newRow("Salt Case left") << "{Combo1(5)=S3}<Tab>" << "Combo1(6)"
-                                    << QStringList{"Combo1(5)=S3"};
-    QTest::newRow("Salt Case chosen with Enter")
-        << "{Combo1(5)=S3}<Return>" << "Combo1(5)"
-        << QStringList{"Combo1(5)=S3", "Text1(6)=33.8229", "Text1(7)=-118.6287"};
-    QTest::newRow("Nut Rack left") << "{Combo1(6)=Blue}<Shift+Tab>" << "Combo1(5)"
-                                   << QStringList{"Combo1(6)=Blue"};
-    QTest::newRow("Nut Rack chosen with Enter")
-        << "{Combo1(6)=Blue}<Return>" << "Combo1(6)"
-        << QStringList{"Combo1(6)=Blue", "status1=" + kNutRackStatus};
+    row("Line left", "{Combo1(0)}<Tab>", "Combo1(1)");
+    row("Line chosen with Enter", "{Combo1(0)=80.0}<Return>", "Combo1(0)",
+        {"Combo1(0)=80.0", "Combo1(1)=51.0", cap80});
+    row("Line picked from its list", "{Combo1(0)}<Alt+Down><Down><Return>", "Combo1(0)",
+        {"Combo1(1)=33.0"});
+    row("Sta left", "{Combo1(1)=55.0}<Shift+Tab>", "Combo1(0)", {"Combo1(1)=55.0"});
+    row("Sta chosen with Enter", "{Combo1(1)=40.0}<Return>", "Combo1(1)",
+        {"Combo1(1)=40.0", cap40});
+    row("CastType left", "{Combo1(2)=prodo}<Tab>", "Combo1(3)", {"Combo1(2)=PRODO"});
+    row("CastType chosen with Enter", "{Combo1(2)=prodo}<Return>", "Combo1(2)",
+        {"Combo1(2)=PRODO", "*,11=*", "*,17=*", "24,11=1ABC", "22,11=2ABC", "24,17=DIC;Prodo;"});
+    row("O2 Case left", "{Combo1(4)=2A}<Tab>", "Combo1(5)", {"Combo1(4)=2A"});
+    row("O2 Case chosen with Enter", "{Combo1(4)=2A}<Return>", "Combo1(4)",
+        {"Combo1(4)=2A", "*,5=*", "1,5=201", "3,5=202", "5,5=203"});
+    row("O2 Case typed and Enter", "{Combo1(4)}<Ctrl+A>2B<Return>", "Combo1(4)",
+        {"Combo1(4)=2B", "*,5=*", "1,5=213", "3,5=214", "5,5=215"});
+    row("O2 Case picked with the arrow key", "{Combo1(4)}<Down>", "Combo1(4)",
+        {"Combo1(4)=1B", "*,5=*", "1,5=113", "3,5=114", "5,5=115"});
+    // Salt Case has no rule of its own: while a log is built by hand, every choice takes the
+    // position of Line and Sta from the reference table (86.7 35.0 is at 33.8229 118.6287).
+    row("Salt Case left", "{Combo1(5)=S3}<Tab>", "Combo1(6)", {"Combo1(5)=S3"}, true);
+    row("Salt Case chosen with Enter", "{Combo1(5)=S3}<Return>", "Combo1(5)",
+        {"Combo1(5)=S3", "Text1(6)=33.8229", "Text1(7)=-118.6287"}, true);
+    row("Nut Rack left", "{Combo1(6)=Blue}<Shift+Tab>", "Combo1(5)", {"Combo1(6)=Blue"});
+    row("Nut Rack chosen with Enter", "{Combo1(6)=Blue}<Return>", "Combo1(6)",
+        {"Combo1(6)=Blue", nutRack});
 }
 
 void TestKeyboard::keysThroughTheWindow()
@@ -158,19 +157,23 @@ void TestKeyboard::keysThroughTheWindow()
     QFETCH(QString, keys);
     QFETCH(QString, focus);
     QFETCH(QStringList, changes);
+    QFETCH(bool, byHand);
     DemoWindow demo([](TempDrives& d) {
         // Station 001 is a productivity cast here.
-        d.write(QStringLiteral("Q:\\2611\\Prodo\\Prd001"), d.read(QStringLiteral("Q:\\2611\\Prodo\\Prd002")));
+        d.write(QStringLiteral("Q:\\2611\\Prodo\\Prd001"),
+                d.read(QStringLiteral("Q:\\2611\\Prodo\\Prd002")));
     });
     SampFormWindow& w = *demo.w->window;
     Session& s = demo.s();
-    // Salt Case has no rule of its own: while a log is built by hand, every choice takes the
-    // position of Line and Sta from the reference table (86.7 35.0 is at 33.8229 118.6287).
-    s.CreateLogMode = QByteArray(QTest::currentDataTag()).startsWith("Salt Case");
+    s.CreateLogMode = byHand;
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QMap<QString, QString> before = watched(s);
-    QCOMPARE(s.header().text(QStringLiteral("Combo1(1)")), QStringLiteral("35.0"));
+    // A box's text that is another entry of its list than its current one is what Qt took for a
+    // pick when the box was left.
+    QCOMPARE(s.header().text(QStringLiteral("Combo1(0)")), QStringLiteral("86.7"));
+    QCOMPARE(s.header().items(QStringLiteral("Combo1(0)")).indexOf("86.7"), 1);
+    QCOMPARE(s.header().items(QStringLiteral("Combo1(1)")).indexOf("55.0"), 1);
 
     press(w, s, keys);
 
@@ -180,17 +183,17 @@ void TestKeyboard::keysThroughTheWindow()
         const qsizetype eq = change.indexOf(QLatin1Char('='));
         const QString name = change.left(eq);
         if (name.startsWith(QLatin1String("*,"))) {
-            const QString col = name.mid(1);
-            expected.removeIf([&col](auto it) { return it.key().endsWith(col) && it.key().count(',') == 1
-                                                  && !it.key().contains('('); });
+            const QRegularExpression column(QStringLiteral("^\\d+,%1$").arg(name.mid(2)));
+            expected.removeIf([&column](auto it) { return column.match(it.key()).hasMatch(); });
         } else {
             expected[name] = change.mid(eq + 1);
         }
     }
     const QMap<QString, QString> after = watched(s);
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(),
-                 qPrintable(it.key() + ": " + after.value(it.key()) + " (expected " + it.value() + ")"));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QString now = after.value(it.key());
+        QVERIFY2(now == it.value(), qPrintable(it.key() + ": " + now + ", not " + it.value()));
+    }
     QVERIFY(demo.prompts().asked().isEmpty());
     if (auto* menu = QApplication::activePopupWidget())
         menu->close();
@@ -232,7 +235,8 @@ void TestKeyboard::tooltipsReachAccessibility()
         QWidget* control = w.findChild<QWidget*>(name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(control->toolTip(), tip);
-        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description), tip);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(a->text(QAccessible::Description), tip);
     }
     demo.s().grid().setToolTip(QStringLiteral("AB;CD"));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.gridView())->text(QAccessible::Description),

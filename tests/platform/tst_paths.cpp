@@ -207,7 +207,8 @@ void TestPaths::driveMapEntries_data()
     QTest::newRow("blanks around letters, = and ;") << "C = /x ; Q = /y" << QChar('C') << "/x";
     QTest::newRow("blanks, second entry") << "C = /x ; Q = /y" << QChar('Q') << "/y";
     QTest::newRow("tabs and a blank end") << "\tq\t=\t/y \t;  " << QChar('Q') << "/y";
-    QTest::newRow("blanks inside a folder stay") << "Q = /mnt/my cruise " << QChar('Q') << "/mnt/my cruise";
+    QTest::newRow("blanks inside a folder stay")
+        << "Q = /mnt/my cruise " << QChar('Q') << "/mnt/my cruise";
     QTest::newRow("letter case") << "q=/y" << QChar('Q') << "/y";
     QTest::newRow("asked in lower case") << "Q=/y" << QChar('q') << "/y";
     QTest::newRow("trailing slashes") << "C=/x//" << QChar('C') << "/x";
