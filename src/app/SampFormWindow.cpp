@@ -159,6 +159,12 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     resize(1180, 720);
 }
 
+// The session may outlive the window: nothing it runs later reaches into a window that is gone.
+SampFormWindow::~SampFormWindow()
+{
+    s_.afterCommand = {};
+}
+
 void SampFormWindow::buildHeader(QGridLayout* grid)
 {
     for (const HeaderBox& box : headerBoxes()) {
