@@ -17,8 +17,8 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     verticalHeader()->hide();
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    // Tab moves on to the next control, as the flexible grid's did; the keys of the cells are
-    // the window's.
+    // Tab moves on to the next control: the cells take no keys of their own, the window's
+    // handler types into them.
     setTabKeyNavigation(false);
     // The column widths were laid out for a small 8-point face: keep the cells that tight.
     QFont small = font();
