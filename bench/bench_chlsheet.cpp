@@ -91,6 +91,9 @@ double median(std::vector<double> v)
 
 int main(int argc, char* argv[])
 {
+    // The window is never looked at: without a display the program runs on the offscreen one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     qputenv("SKEV_DEMO_DIR", SKEV_DEMO_SOURCE);

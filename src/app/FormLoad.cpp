@@ -25,6 +25,17 @@ namespace {
 
 const QString kDesignCaption = QStringLiteral("SKEV Sample Log  ");
 
+// A newcomer without a configuration is told where its drive is on this machine, so where it
+// goes.
+QString whereTheDriveIs(const QString& path)
+{
+    const QString folder = driveFolder(path.at(0));
+    if (folder.isEmpty())
+        return {};
+    return QStringLiteral("\n\n") + path.left(2) + QStringLiteral(" is the folder ") + folder
+        + QStringLiteral(" (SKEV_DRIVES maps drive letters to folders)");
+}
+
 void ClearStartFlags(Session& s)
 {
     s.BaseFileFound = s.NavFileFound = s.BaseLogLoaded = s.O2CaseChosen = false;
@@ -178,7 +189,8 @@ bool FormLoad(Session& s)
     s.NoAtDepthEvent = s.LogSaved = s.SlogFound = s.O2TripOrder = s.CreateLogMode = false;
 
     if (!ReadConfigFile(kConfigPath, s.Holdcfg)) {
-        s.prompts.message(QStringLiteral("Unable to find ") + kConfigPath);
+        s.prompts.message(QStringLiteral("Unable to find ") + kConfigPath
+                          + whereTheDriveIs(kConfigPath));
         return false;
     }
     if (!ConfigIsComplete(s, kConfigPath))

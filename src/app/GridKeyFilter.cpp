@@ -6,7 +6,6 @@
 #include "grid/SampleLogView.h"
 #include "gridedit/GridKeys.h"
 #include "session/CommandScope.h"
-#include "session/CommandScope.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -23,6 +22,18 @@ namespace {
 bool isWindowKey(int key)
 {
     return key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F12;
+}
+
+// Alt and Ctrl make a key a command (the menus and their shortcuts take theirs before it gets
+// here), never a character for a cell. On Windows AltGr arrives as Ctrl+Alt and types.
+bool isCommandKey(Qt::KeyboardModifiers mods)
+{
+    const auto command = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+#ifdef Q_OS_WIN
+    if ((mods & Qt::AltModifier) && (mods & Qt::ControlModifier))
+        return false;
+#endif
+    return mods & command;
 }
 
 // The grid moves its cursor with the arrow keys over the bottle and initials rows; the other
@@ -98,12 +109,13 @@ bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
     }
     auto* k = static_cast<QKeyEvent*>(event);
     bool used = true;  // a key that comes while another command runs is not for now
-    RunCommand(s_, [&] { used = keyPress(watched, k->key(), k->text()); });
+    RunCommand(s_, [&] { used = keyPress(watched, *k); });
     return used;
 }
 
-bool GridKeyFilter::keyPress(QObject* watched, int key, const QString& text)
+bool GridKeyFilter::keyPress(QObject* watched, const QKeyEvent& k)
 {
+    const int key = k.key();
     // A key the focused widget leaves goes on to its parents: the window's handler only
     // remembers LastDicNum for those, which gives the same value each time.
     if (Form_KeyDown(s_, key))
@@ -114,14 +126,17 @@ bool GridKeyFilter::keyPress(QObject* watched, int key, const QString& text)
         SaveOnF2(s_);
         return true;
     }
-    if (watched != window_->gridView())
+    // Tab leaves the grid for the next or previous control, changing no cell.
+    if (watched != window_->gridView() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
-    const int code = gridKeyCode(key, text);
-    if (code >= 0) {
-        SampleLog_KeyPress(s_, code);
+    if (moveCursor(s_.grid(), key))
         return true;
-    }
-    return moveCursor(s_.grid(), key);
+    if (isCommandKey(k.modifiers()))
+        return true;
+    const int code = gridKeyCode(key, k.text());
+    if (code >= 0)
+        SampleLog_KeyPress(s_, code);
+    return code >= 0;
 }
 
 }  // namespace skev

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+class QKeyEvent;
+
 namespace skev {
 
 struct Session;
@@ -9,7 +11,8 @@ class SampFormWindow;
 // Passes the crew's keys to the key rules: every key pressed anywhere in the main window
 // goes first to the window's handler (Form_KeyDown, which owns F3 and F12), then the keys of
 // the grid go to the grid's handler as character codes (SampleLog_KeyPress). Arrow keys move
-// the grid's current cell. Also runs the "12Btl Sampling" menu item.
+// the grid's current cell; keys with Alt or Ctrl and Tab never reach a cell. Also runs the
+// "12Btl Sampling" menu item.
 class GridKeyFilter : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPress(QObject* watched, int key, const QString& text);
+    bool keyPress(QObject* watched, const QKeyEvent& k);
 
     Session& s_;
     SampFormWindow* window_;

@@ -1,5 +1,6 @@
 #include "app/NavigationWiring.h"
 
+#include "app/ComboChoice.h"
 #include "app/Navigation.h"
 #include "app/SampFormWindow.h"
 #include "grid/SampleLogView.h"
@@ -17,7 +18,7 @@ namespace skev {
 namespace {
 
 // Leaving a header box runs its LostFocus rule; a message box taking the focus for a moment
-// is not leaving it, and a rule never runs inside itself.
+// is not leaving it, nor is the window going away, and a rule never runs inside itself.
 class LostFocusFilter : public QObject {
 public:
     LostFocusFilter(Session& s, int index, QObject* parent) : QObject(parent), s_(s), index_(index) {}
@@ -25,7 +26,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && !running_) {
+        if (event->type() == QEvent::FocusOut && !running_
+            && static_cast<QWidget*>(watched)->isVisible()) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 running_ = true;
@@ -58,7 +60,7 @@ void WireNavigation(SampFormWindow& window, Session& s)
     }
     for (int i = 0; i <= 6; ++i) {
         if (auto* c = w->findChild<QComboBox*>(indexed(ctl::HeaderCombos, i)))
-            connectCommand(c, &QComboBox::activated, w, s, [&s, i] { Combo1_Click(s, i); });
+            connectChoice(c, s, [&s, i] { Combo1_Click(s, i); });
     }
     for (int i : {0, 3}) {
         auto* box = w->findChild<QLineEdit*>(indexed(ctl::HeaderTexts, i));

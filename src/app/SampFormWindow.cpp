@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -152,6 +153,7 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     view_ = new SampleLogView(s_.grid(), central);
     view_->setObjectName(ctl::SampleLogGrid);
     view_->setAccessibleName(QStringLiteral("Sample log"));
+    view_->setFocus();  // the crew types into the grid from the start
     layout->addWidget(view_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -198,11 +200,10 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     resize(1180, 720);
 }
 
+// The session may outlive the window: nothing it runs later reaches into a window that is gone.
 SampFormWindow::~SampFormWindow()
 {
-    // The session outlives the window; a box losing the focus as the window goes still ends a
-    // command.
-    s_.afterCommand = nullptr;
+    s_.afterCommand = {};
 }
 
 void SampFormWindow::buildHeader(QGridLayout* grid)
@@ -246,6 +247,7 @@ void SampFormWindow::buildMenus()
         QMenu* menu = menuBar()->addMenu(QLatin1String(m.caption));
         menu->setObjectName(*m.name);
         menu->menuAction()->setObjectName(*m.name);
+        addAccessKey(menu);
         for (const MenuItem& item : m.items) {
             QAction* a = menu->addAction(QLatin1String(item.caption));
             a->setObjectName(*item.name);
@@ -254,6 +256,27 @@ void SampFormWindow::buildMenus()
                 a->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
         }
     }
+}
+
+// The menu bar's captions mark no access key: Alt and a menu's first letter open it, as the
+// menus of any desktop program open, with its first item ready for the arrow keys and Enter.
+void SampFormWindow::addAccessKey(QMenu* menu)
+{
+    const QString caption = menu->title();
+    if (caption.isEmpty() || caption.contains(QLatin1Char('&')))
+        return;
+    auto* key = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption.at(0)), this);
+    connect(key, &QShortcut::activated, this, [this, menu] {
+        if (!menu->menuAction()->isVisible() || !menu->isEnabled())
+            return;
+        menuBar()->setActiveAction(menu->menuAction());
+        for (QAction* a : menu->actions()) {
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                menu->setActiveAction(a);
+                break;
+            }
+        }
+    });
 }
 
 void SampFormWindow::buildStatusBar()

@@ -4,6 +4,7 @@
 
 class QAction;
 class QImage;
+class QMenu;
 class QGridLayout;
 
 namespace skev {
@@ -38,6 +39,7 @@ protected:
 
 private:
     void buildMenus();
+    void addAccessKey(QMenu* menu);
     void buildHeader(QGridLayout* grid);
     void buildStatusBar();
     void connectCommands();

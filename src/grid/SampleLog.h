@@ -35,7 +35,11 @@ public:
     int colWidth(int col) const;  // twips
     void setColWidth(int col, int twips);
     QString toolTip() const { return toolTip_; }
-    void setToolTip(const QString& t) { toolTip_ = t; }
+    void setToolTip(const QString& t)
+    {
+        toolTip_ = t;
+        emit toolTipChanged(t);
+    }
 
     // Qt model interface (for the view and accessibility).
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +52,7 @@ signals:
     void currentChanged(int row, int col);
     void layoutReset();
     void columnWidthChanged(int col);
+    void toolTipChanged(const QString& toolTip);
 
 private:
     bool inRange(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }

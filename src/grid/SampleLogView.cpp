@@ -6,6 +6,7 @@
 #include "grid/SampleLogLayout.h"
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -53,6 +54,9 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     verticalHeader()->hide();
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    // Tab moves on to the next control: the cells take no keys of their own, the window's
+    // handler types into them.
+    setTabKeyNavigation(false);
     // The column widths were laid out for a small 8-point face: keep the cells that tight.
     QFont small = font();
     small.setPointSize(8);
@@ -60,11 +64,29 @@ SampleLogView::SampleLogView(SampleLog& grid, QWidget* parent) : QTableView(pare
     setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
     verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 3);
     fitter_ = new ColumnFitter(*this, grid_, [this] { FitColumnsToText(*this, grid_); });
+    // The grid's tooltip is the whole grid's: a screen reader reads the table's description.
+    const auto showToolTip = [this](const QString& tip) {
+        setToolTip(tip);
+        setAccessibleDescription(tip);
+    };
+    showToolTip(grid_.toolTip());
+    connect(&grid_, &SampleLog::toolTipChanged, this, showToolTip);
     connect(&grid_, &SampleLog::currentChanged, this, [this](int r, int c) {
         const QModelIndex i = grid_.index(r, c);
         if (currentIndex() != i)
             setCurrentIndex(i);
     });
+}
+
+void SampleLogView::keyPressEvent(QKeyEvent* e)
+{
+    // Ctrl+Tab leaves the grid as well, as it leaves any control that keeps Tab for itself.
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (tab && (e->modifiers() & Qt::ControlModifier)) {
+        focusNextPrevChild(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 void SampleLogView::applyWidths()

@@ -26,6 +26,9 @@ public:
     // Paints the whole grid at `at`, every column and row, whatever part of it is on screen.
     void renderWhole(QPainter& painter, const QPoint& at);
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     SampleLog& grid_;
     ColumnFitter* fitter_ = nullptr;

@@ -30,30 +30,6 @@ QString driveMapText()
     return qEnvironmentVariable("SKEV_DRIVES");
 }
 
-// Parsed on every call: the map is a few entries and reading it afresh keeps a changed
-// environment or test map from being shadowed by a stale copy.
-QString driveRoot(QChar letter)
-{
-    const QChar upper = letter.toUpper();
-    const QStringList entries = driveMapText().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& raw : entries) {
-        const QString entry = raw.trimmed();
-        const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        if (eq != 1 || entry.at(0).toUpper() != upper)
-            continue;
-        QString dir = entry.mid(2).trimmed();
-        if (dir.isEmpty())
-            continue;
-        while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
-            dir.chop(1);
-        return dir;
-    }
-    QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty())
-        home = QDir::homePath();
-    return home + QStringLiteral("/skev/") + upper;
-}
-
 bool isDriveLetter(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
@@ -109,7 +85,7 @@ QString nativePath(const QString& programPath)
     QString root;
     QString rest;
     if (path.size() >= 2 && path.at(1) == QLatin1Char(':') && isDriveLetter(path.at(0))) {
-        root = driveRoot(path.at(0));
+        root = driveFolder(path.at(0));
         rest = path.mid(2);
     } else if (path.startsWith(QLatin1Char('/'))) {
         root = QStringLiteral("/");
@@ -157,6 +133,44 @@ QString nativePath(const QString& programPath)
         result = join(result, name);
     }
     return finish(result);
+#endif
+}
+
+QString mappedDriveFolder(const QString& map, QChar letter)
+{
+    const QChar wanted = letter.toUpper();
+    for (const QString& entry : map.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString name = entry.left(eq).trimmed();
+        if (name.size() != 1 || name.at(0).toUpper() != wanted)
+            continue;
+        QString dir = entry.mid(eq + 1).trimmed();
+        if (dir.isEmpty())
+            continue;
+        while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+            dir.chop(1);
+        return dir;
+    }
+    return {};
+}
+
+// The map is read afresh on every call: it is a few entries, and a changed environment or test
+// map is never shadowed by a stale copy.
+QString driveFolder(QChar letter)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(letter);
+    return {};
+#else
+    const QString mapped = mappedDriveFolder(driveMapText(), letter);
+    if (!mapped.isEmpty())
+        return mapped;
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+        home = QDir::homePath();
+    return home + QStringLiteral("/skev/") + letter.toUpper();
 #endif
 }
 

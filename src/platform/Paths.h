@@ -31,6 +31,15 @@ private:
     bool owner_ = false;
 };
 
+// The folder that a drive map gives the letter, of any case; empty when the map does not name
+// it. Entries are "letter=folder" separated by ";", with blanks allowed around the letter, the
+// "=" and the ";" ("C = /home/crew/skev ; Q = /mnt/cruise"); the first entry of a letter counts.
+QString mappedDriveFolder(const QString& map, QChar letter);
+
+// The native folder of a drive letter: through SKEV_DRIVES (or the map set by a test), else
+// $HOME/skev/<letter>. Empty on Windows, where the letter is the drive itself.
+QString driveFolder(QChar letter);
+
 // For tests: replace the drive map (same syntax as SKEV_DRIVES); an empty text reads the
 // environment again.
 void setDriveMap(const QString& map);

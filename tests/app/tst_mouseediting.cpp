@@ -37,9 +37,8 @@ struct Demo {
         w = std::make_unique<StationWindow>();
         view = w->window->gridView();
         auto* box = w->window->findChild<QComboBox*>(QStringLiteral("Combo1(4)"));
-        const int i = box->findText(QStringLiteral("1A"));
-        box->setCurrentIndex(i);
-        emit box->activated(i);
+        box->setCurrentIndex(box->findText(QStringLiteral("1A")));
+        QTest::keyClick(box, Qt::Key_Return);
         w->t.prompts.clear();
     }
     Session& s() { return w->s(); }

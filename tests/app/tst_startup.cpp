@@ -46,7 +46,10 @@ void TestStartup::missingConfigStopsWithOneMessage()
     TestSession t;
     SetSampFormDesign(t.s);
     QVERIFY(!FormLoad(t.s));
-    QCOMPARE(t.prompts.texts(), QStringList{"Unable to find C:\\SKEV\\SKEV.cfg"});
+    // The message also says where C: is, for a newcomer who has yet to put the file there.
+    QCOMPARE(t.prompts.texts(),
+             QStringList{"Unable to find C:\\SKEV\\SKEV.cfg\n\nC: is the folder " + d.root()
+                         + "/C (SKEV_DRIVES maps drive letters to folders)"});
     QCOMPARE(t.s.grid().text(25, 1), QString());
 }
 

@@ -46,6 +46,8 @@ private slots:
     void changesAfterLookup_data();
     void changesAfterLookup();
     void folderMovedAwayAndMadeAgain();
+    void driveMapEntries_data();
+    void driveMapEntries();
     void unmappedLetterAndEnvironment();
     void relativePathUsesCurrentFolder();
     void names_data();
@@ -195,6 +197,39 @@ void TestPaths::folderMovedAwayAndMadeAgain()
     }
 }
 
+void TestPaths::driveMapEntries_data()
+{
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("folder");  // empty: the map does not name the letter
+
+    QTest::newRow("plain") << "C=/x;Q=/y" << QChar('Q') << "/y";
+    QTest::newRow("blanks around letters, = and ;") << "C = /x ; Q = /y" << QChar('C') << "/x";
+    QTest::newRow("blanks, second entry") << "C = /x ; Q = /y" << QChar('Q') << "/y";
+    QTest::newRow("tabs and a blank end") << "\tq\t=\t/y \t;  " << QChar('Q') << "/y";
+    QTest::newRow("blanks inside a folder stay")
+        << "Q = /mnt/my cruise " << QChar('Q') << "/mnt/my cruise";
+    QTest::newRow("letter case") << "q=/y" << QChar('Q') << "/y";
+    QTest::newRow("asked in lower case") << "Q=/y" << QChar('q') << "/y";
+    QTest::newRow("trailing slashes") << "C=/x//" << QChar('C') << "/x";
+    QTest::newRow("the root") << "C=/" << QChar('C') << "/";
+    QTest::newRow("first entry of a letter") << "C=/x;C=/z" << QChar('C') << "/x";
+    QTest::newRow("empty folder passed over") << "C= ;C=/z" << QChar('C') << "/z";
+    QTest::newRow("= in a folder") << "C=/a=b" << QChar('C') << "/a=b";
+    QTest::newRow("not named") << "C=/x" << QChar('Q') << "";
+    QTest::newRow("two letters are no letter") << "CQ=/x" << QChar('C') << "";
+    QTest::newRow("no =") << "C /x" << QChar('C') << "";
+    QTest::newRow("empty map") << "" << QChar('C') << "";
+    QTest::newRow("only separators") << " ; ;; " << QChar('C') << "";
+}
+
+void TestPaths::driveMapEntries()
+{
+    QFETCH(QString, map);
+    QFETCH(QChar, letter);
+    QTEST(mappedDriveFolder(map, letter), "folder");
+}
+
 void TestPaths::unmappedLetterAndEnvironment()
 {
     QTemporaryDir home;
@@ -216,6 +251,8 @@ void TestPaths::unmappedLetterAndEnvironment()
     QCOMPARE(nativePath("C:\\a"), QString("/elsewhere/a"));
     setDriveMap(QString());
     QCOMPARE(nativePath("C:\\a"), home.path() + "/cdrive/a");
+    QCOMPARE(driveFolder('C'), home.path() + "/cdrive");
+    QCOMPARE(driveFolder('r'), home.path() + "/skev/R");
 
     qputenv("HOME", oldHome);
     if (oldDrives.isNull())
