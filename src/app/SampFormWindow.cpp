@@ -125,7 +125,7 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     setCentralWidget(central);
     buildMenus();
     buildStatusBar();
-    BindControls(s_.header(), this);
+    BindControls(s_.header(), this, s_.prompts);
     connectCommands();
     WireSaveCommands(*this, s_);
     WireChlStaCstCommands(*this, s_);

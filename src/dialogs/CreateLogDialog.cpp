@@ -79,7 +79,7 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     auto* dataPath = findChild<QLineEdit*>(ctl::createLog::DataPathBox);
     connect(dataPath, &QLineEdit::editingFinished, this, [this] { createlog::Text2_LostFocus(s_, 4); });
 
-    BindControls(s_.frmCreateLog.controls, this);
+    BindControls(s_.frmCreateLog.controls, this, s_.prompts);
     connect(&s_.frmCreateLog.controls, &FormControls::changed, this, &CreateLogDialog::follow);
     follow(ctl::createLog::InstructionsBox);
     follow(ctl::FormShown);
