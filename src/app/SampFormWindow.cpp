@@ -157,6 +157,13 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     resize(1180, 720);
 }
 
+SampFormWindow::~SampFormWindow()
+{
+    // The header boxes go after this: one that has the focus then runs its lost-focus rule as
+    // a command, whose end must not come back to a window that is half gone.
+    s_.afterCommand = nullptr;
+}
+
 void SampFormWindow::buildHeader(QGridLayout* grid)
 {
     for (const HeaderBox& box : headerBoxes()) {

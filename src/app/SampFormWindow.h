@@ -17,6 +17,7 @@ class SampFormWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit SampFormWindow(Session& s, QWidget* parent = nullptr);
+    ~SampFormWindow() override;
     SampleLogView* gridView() const { return view_; }
     QAction* menuAction(const QString& name) const;
 

@@ -85,6 +85,14 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     follow(ctl::FormShown);
 }
 
+CreateLogDialog::~CreateLogDialog()
+{
+    // The boxes go after this, and the one with the focus then finishes its editing: that is
+    // no crew leaving the data path box, and its rule would reach a dialog half gone.
+    if (auto* dataPath = findChild<QLineEdit*>(ctl::createLog::DataPathBox))
+        dataPath->disconnect(this);
+}
+
 void CreateLogDialog::follow(const QString& name)
 {
     if (name == ctl::createLog::InstructionsBox) {
