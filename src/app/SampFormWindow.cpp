@@ -158,7 +158,7 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     setCentralWidget(central);
     buildMenus();
     buildStatusBar();
-    BindControls(s_.header(), this);
+    BindControls(s_.header(), this, s_.prompts);
     // After the binder's own connection, so the box holds its new text when it is measured.
     const auto widen = [this](const QString& name) {
         QWidget* box = headerBoxes_.value(name);

@@ -28,7 +28,7 @@ BottleOptDialog::BottleOptDialog(Session& s, QWidget* parent)
     layout->addWidget(frame);
     layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("CANCEL"),
                                       [this] { frmBottleOpt_OK(s_); }, [this] { frmBottleOpt_Cancel(s_); }));
-    bindToStore();
+    bindToStore(s_.prompts);
 }
 
 void BottleOptDialog::showing()

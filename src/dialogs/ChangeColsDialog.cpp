@@ -33,7 +33,7 @@ ChangeColsDialog::ChangeColsDialog(Session& s, QWidget* parent)
     }
     layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("CANCEL"),
                                       [this] { frmChangeCols_OkClicked(s_); }, [this] { frmChangeCols_CancelClicked(s_); }));
-    bindToStore();
+    bindToStore(s_.prompts);
 }
 
 void ChangeColsDialog::cancel()

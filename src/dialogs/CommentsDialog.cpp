@@ -38,7 +38,7 @@ CommentsDialog::CommentsDialog(Session& s, QWidget* parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { frmComments_OK(s_); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { frmComments_Cancel(s_); });
-    bindToStore();
+    bindToStore(s_.prompts);
 }
 
 void CommentsDialog::cancel()

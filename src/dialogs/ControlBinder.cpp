@@ -1,5 +1,8 @@
 #include "dialogs/ControlBinder.h"
 
+#include "common/StorableText.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
 #include "session/FormControls.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -9,9 +12,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QWidget>
 
 #include <memory>
+#include <functional>
 
 namespace skev {
 
@@ -101,9 +106,71 @@ void apply(FormControls& controls, QWidget* root, const NameMap& names, const QS
         applyToWidget(st, w);
 }
 
-void listen(FormControls& controls, QWidget* w)
+// Refuses an edit that brings in a character the files cannot store; the crew is told once
+// the key or paste is handled, so no box comes up in the middle of the edit.
+class StorableTextValidator : public QValidator {
+public:
+    StorableTextValidator(std::function<void()> tell, QObject* parent)
+        : QValidator(parent), tell_(std::move(tell))
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (isStorableText(input))
+            return Acceptable;
+        if (!telling_) {
+            telling_ = true;
+            auto* self = const_cast<StorableTextValidator*>(this);
+            QMetaObject::invokeMethod(self, [self] {
+                self->telling_ = false;
+                self->tell_();
+            }, Qt::QueuedConnection);
+        }
+        return Invalid;
+    }
+
+private:
+    std::function<void()> tell_;
+    mutable bool telling_ = false;
+};
+
+// The name the crew knows a box by: its accessible label, else the text of the label that
+// points at it.
+QString boxLabel(QWidget* w, QWidget* root)
+{
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->buddy() == w && !l->text().trimmed().isEmpty())
+            return l->text().remove(QLatin1Char('&')).trimmed();
+    return w->objectName();
+}
+
+void guardTypedText(FormControls& controls, QWidget* root, QWidget* w, Prompts& prompts)
+{
+    auto* validator = new StorableTextValidator(
+        [&prompts, w, root] {
+            prompts.ask(UnstorableTextMessage(QStringLiteral("The text typed into \"%1\"")
+                                                  .arg(boxLabel(w, root)),
+                                              QStringLiteral("the program's files"))
+                            + QStringLiteral(" The box keeps what it held before."),
+                        QStringLiteral("Character not allowed"), Buttons::Ok, Icon::Warning);
+        },
+        w);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setValidator(validator);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setValidator(validator);
+    controls.setLabel(w->objectName(), boxLabel(w, root));
+}
+
+void listen(FormControls& controls, QWidget* root, QWidget* w, Prompts& prompts)
 {
     const QString name = w->objectName();
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (qobject_cast<QLineEdit*>(w) || (combo && combo->isEditable()))
+        guardTypedText(controls, root, w, prompts);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         QObject::connect(e, &QLineEdit::textEdited, &controls,
                          [&controls, name](const QString& t) { controls.setTextFromUser(name, t); });
@@ -118,14 +185,14 @@ void listen(FormControls& controls, QWidget* w)
 
 }  // namespace
 
-void BindControls(FormControls& controls, QWidget* root)
+void BindControls(FormControls& controls, QWidget* root, Prompts& prompts)
 {
     auto names = std::make_shared<const NameMap>(root);
     for (const QString& name : controls.names())
         apply(controls, root, *names, name);
     for (QWidget* w : root->findChildren<QWidget*>())
         if (!w->objectName().isEmpty())
-            listen(controls, w);
+            listen(controls, root, w, prompts);
     QObject::connect(&controls, &FormControls::changed, root,
                      [&controls, root, names](const QString& name) {
                          apply(controls, root, *names, name);

@@ -79,10 +79,18 @@ CreateLogDialog::CreateLogDialog(Session& s, QWidget* parent) : QDialog(parent),
     auto* dataPath = findChild<QLineEdit*>(ctl::createLog::DataPathBox);
     connect(dataPath, &QLineEdit::editingFinished, this, [this] { createlog::Text2_LostFocus(s_, 4); });
 
-    BindControls(s_.frmCreateLog.controls, this);
+    BindControls(s_.frmCreateLog.controls, this, s_.prompts);
     connect(&s_.frmCreateLog.controls, &FormControls::changed, this, &CreateLogDialog::follow);
     follow(ctl::createLog::InstructionsBox);
     follow(ctl::FormShown);
+}
+
+CreateLogDialog::~CreateLogDialog()
+{
+    // The boxes go after this, and the one with the focus then finishes its editing: that is
+    // no crew leaving the data path box, and its rule would reach a dialog half gone.
+    if (auto* dataPath = findChild<QLineEdit*>(ctl::createLog::DataPathBox))
+        dataPath->disconnect(this);
 }
 
 void CreateLogDialog::follow(const QString& name)

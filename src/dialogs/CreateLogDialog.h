@@ -14,6 +14,7 @@ class CreateLogDialog : public QDialog {
     Q_OBJECT
 public:
     explicit CreateLogDialog(Session& s, QWidget* parent = nullptr);
+    ~CreateLogDialog() override;
 
 protected:
     void reject() override;  // closing the window is Cancel

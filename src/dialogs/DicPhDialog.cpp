@@ -56,7 +56,7 @@ DicPhDialog::DicPhDialog(Session& s, QWidget* parent)
 
     layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("Cancel"),
                                       [this] { frmAddDICpH_OK(s_); }, [this] { frmAddDICpH_Cancel(s_); }));
-    bindToStore();
+    bindToStore(s_.prompts);
 }
 
 void DicPhDialog::showing()

@@ -1,6 +1,8 @@
 #include "dialogs/EditCfg.h"
 
 #include "common/Numbers.h"
+#include "common/StorableText.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
@@ -83,13 +85,11 @@ int firstUnfitBox(const FormControls& f)
     return 0;
 }
 
-// The file is single-byte Latin-1 text: a character outside it would be written as "?".
-int firstNonLatin1Box(const FormControls& f)
+int firstUnstorableBox(const FormControls& f)
 {
     for (int k = 1; k <= kCfgLines; ++k)
-        for (const QChar c : f.text(box(k)))
-            if (c.unicode() > 0xFF)
-                return k;
+        if (!isStorableText(f.text(box(k))))
+            return k;
     return 0;
 }
 
@@ -102,6 +102,19 @@ void refuse(Session& s, const QString& text)
 {
     s.prompts.ask(text + QStringLiteral(" Nothing was saved."), QStringLiteral("Update/Save"),
                   Buttons::Ok, Icon::Warning);
+}
+
+// The cruise id is part of every file name and of the csv lines: what start-up refuses in it
+// (a path) and a comma would put files in other folders or split the lines. Empty when the
+// Study box holds a fit id, else what the crew is told.
+QString studyRefusal(const FormControls& f)
+{
+    const QString study = trimBlanks(f.text(box(CfgCruiseId)));
+    if (study.isEmpty() || (isPlainFileName(study) && !study.contains(QLatin1Char(','))))
+        return QString();
+    return boxLabel(CfgCruiseId) + QStringLiteral(" cannot take \"") + study
+        + QStringLiteral("\": the cruise id is part of every file name and csv line, so it takes "
+                         "no \\ / : .. or comma.");
 }
 
 // Line 19 is the last DIC/pH bottle number handed out; a lower one would hand numbers out twice.
@@ -129,10 +142,12 @@ void UpdateSave(Session& s)
                       QStringLiteral("Update/Save"), Buttons::Ok, Icon::Warning);
         return;
     }
-    if (const int k = firstNonLatin1Box(f)) {
-        refuse(s, boxLabel(k) + QStringLiteral(" holds a character that ") + kConfigPath
-                      + QStringLiteral(" cannot store; use letters, digits and signs of Western "
-                                       "European text only."));
+    if (const int k = firstUnstorableBox(f)) {
+        refuse(s, UnstorableTextMessage(boxLabel(k), kConfigPath));
+        return;
+    }
+    if (const QString refusal = studyRefusal(f); !refusal.isEmpty()) {
+        refuse(s, refusal);
         return;
     }
     if (lowersDicNumber(s))
@@ -168,6 +183,11 @@ Answer NewCruise(Session& s)
     const QString study = trimBlanks(f.text(box(CfgCruiseId)));
     if (study.isEmpty())
         return Answer::No;  // a cleared box names no cruise to set up
+    if (const QString refusal = studyRefusal(f); !refusal.isEmpty()) {
+        s.prompts.ask(refusal + QStringLiteral(" Nothing was changed."),
+                      QStringLiteral("Reset for new cruise?"), Buttons::Ok, Icon::Warning);
+        return Answer::Cancel;
+    }
     const Answer a = s.prompts.ask(
         QStringLiteral("New cruise number entered, setup for a new cruise? Y/N"),
         QStringLiteral("Reset for new cruise?"), Buttons::YesNoCancel, Icon::Question);
@@ -263,8 +283,19 @@ void EditCfg_Text1_LostFocus(Session& s, int index)
 
 void EditCfg_UpdateSaveLeavingStudy(Session& s)
 {
-    if (s.CruiseTyped && NewCruise(s) == Answer::Cancel)
-        return;
+    if (s.CruiseTyped) {
+        if (const QString refusal = studyRefusal(s.frmEditCfg.controls); !refusal.isEmpty()) {
+            refuse(s, refusal);
+            return;
+        }
+        if (NewCruise(s) == Answer::Cancel) {
+            // The crew pressed Update/Save: the file staying as it was must not pass unseen.
+            s.prompts.ask(QStringLiteral("Nothing was written to ") + kConfigPath
+                              + QLatin1Char('.'),
+                          QStringLiteral("Update/Save"), Buttons::Ok, Icon::Information);
+            return;
+        }
+    }
     UpdateSave(s);
 }
 

@@ -21,19 +21,22 @@ void EditCfg_FormLoad(Session& s);
 
 // Command1_Click: 0 writes the boxes to the file, makes them the program's configuration lines
 // and offers the restart; 1 closes the editor. Update/Save refuses, with a message naming the
-// box and nothing written: an empty box, a character outside Latin-1, and a last DIC/pH number
-// below the one the program handed out (the box then shows that one).
+// box and nothing written: an empty box, a character outside Latin-1, a Study that holds a path
+// (\ / : ..) or a comma, and a last DIC/pH number below the one the program handed out (the box
+// then shows that one).
 void EditCfg_Command1_Click(Session& s, int index);
 
 // Update/Save clicked straight from the Study box after typing in it: the new-cruise question
 // that leaving the box asks comes first; Yes sets the cruise up and No keeps the boxes, then the
-// save goes on; Cancel writes nothing.
+// save goes on; Cancel writes nothing and says so. A Study that Update/Save would refuse is
+// refused before the question.
 void EditCfg_UpdateSaveLeavingStudy(Session& s);
 
 // A key typed into a box; in the Study box (2) it marks a new cruise number.
 void EditCfg_Text1_KeyPress(Session& s, int index);
 
-// Leaving a box; leaving the Study box after typing in it offers the new-cruise set-up.
+// Leaving a box; leaving the Study box after typing in it offers the new-cruise set-up. A Study
+// that holds a path or a comma is refused instead, naming the box: no box changes.
 void EditCfg_Text1_LostFocus(Session& s, int index);
 
 // The new cruise's data path from the old one, by character positions: the year folder "20YY"

@@ -52,7 +52,7 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         }
     }
     layout->addLayout(buttons);
-    BindControls(s_.frmEditCfg.controls, this);
+    BindControls(s_.frmEditCfg.controls, this, s_.prompts);
     connect(&s_.frmEditCfg.controls, &FormControls::changed, this, [this](const QString& name) {
         if (name == ctl::FormShown)
             setVisible(s_.frmEditCfg.controls.isVisible(name));

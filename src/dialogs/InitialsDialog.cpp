@@ -34,7 +34,7 @@ InitialsDialog::InitialsDialog(Session& s, QWidget* parent)
     layout->addLayout(boxes);
     layout->addLayout(okCancelButtons(QStringLiteral("OK"), QStringLiteral("CANCEL"),
                                       [this] { frmInitials_OK(s_); }, [this] { frmInitials_Cancel(s_); }));
-    bindToStore();
+    bindToStore(s_.prompts);
 }
 
 void InitialsDialog::cancel()

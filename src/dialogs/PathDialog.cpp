@@ -71,7 +71,7 @@ PathDialog::PathDialog(Session& s, QWidget* parent) : QDialog(parent), s_(s)
             pathform::File1_Click(s_, name);
     });
 
-    BindControls(s_.frmPath.controls, this);
+    BindControls(s_.frmPath.controls, this, s_.prompts);
     connect(&s_.frmPath.controls, &FormControls::changed, this, &PathDialog::follow);
     for (const QString* name : {&ctl::path::FolderList, &ctl::path::FileList, &ctl::FormShown})
         follow(*name);

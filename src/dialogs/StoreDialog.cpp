@@ -16,9 +16,9 @@ StoreDialog::StoreDialog(Form& form, const QString& name, QWidget* parent)
     setWindowModality(Qt::NonModal);
 }
 
-void StoreDialog::bindToStore()
+void StoreDialog::bindToStore(Prompts& prompts)
 {
-    BindControls(form_.controls, this);
+    BindControls(form_.controls, this, prompts);
     connect(&form_.controls, &FormControls::changed, this, &StoreDialog::follow);
     if (form_.visible)
         appear();  // built by the showing of its form

@@ -7,6 +7,7 @@ class QHBoxLayout;
 namespace skev {
 
 struct Form;
+class Prompts;
 
 // A dialog that shows the store of its form and never blocks the main window. Its opener sets
 // the store's pseudo-control "Form" visible (Form::show()); hiding it ("Form" not visible)
@@ -17,9 +18,10 @@ public:
     StoreDialog(Form& form, const QString& name, QWidget* parent);
 
 protected:
-    // Binds the child widgets to the store and starts following its "Form" control, appearing
-    // at once when the form is shown already; call once the children are built.
-    void bindToStore();
+    // Binds the child widgets to the store (see BindControls) and starts following its "Form"
+    // control, appearing at once when the form is shown already; call once the children are
+    // built.
+    void bindToStore(Prompts& prompts);
     // The dialog's two buttons Command1(0) and Command1(1), neither of them taking Enter.
     QHBoxLayout* okCancelButtons(const QString& okCaption, const QString& cancelCaption,
                                  std::function<void()> onOk, std::function<void()> onCancel);

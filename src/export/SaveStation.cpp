@@ -1,6 +1,7 @@
 #include "export/SaveStation.h"
 
 #include "common/Numbers.h"
+#include "common/StorableText.h"
 #include "common/TextFields.h"
 #include "export/ChlFile.h"
 #include "export/StaCstFile.h"
@@ -10,6 +11,7 @@
 #include "export/SaltFile.h"
 #include "export/SampleLogFile.h"
 #include "export/StationCsvFile.h"
+#include "export/UnstorableStation.h"
 #include "grid/SampleLogLayout.h"
 #include "platform/Clock.h"
 #include "platform/OutputFile.h"
@@ -253,6 +255,15 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         }
         s.setStatus(kNotSaved);
         return SaveResult::NoStation;
+    }
+    // Text the files cannot hold would reach them changed: the crew hears which box it is
+    // before anything is asked or written.
+    if (const QString what = FirstUnstorableStationText(s); !what.isEmpty()) {
+        s.prompts.ask(UnstorableTextMessage(what, QStringLiteral("the station's files"))
+                          + QStringLiteral(" The save was stopped; ") + kNotSaved + QLatin1Char('.'),
+                      QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+        s.setStatus(kNotSaved);
+        return SaveResult::Failed;
     }
     if (!formOnly) {
         const Answer a = s.prompts.ask(QStringLiteral("Do you want to save the SampleLog & base files?"),

@@ -24,7 +24,9 @@ bool SaveAllowsLeaving(SaveResult r);
 // the bottle, sample-id and PDA exports (with the Retry/Cancel handling of a failing network
 // path and the switch to the local folder), the configuration's next station, then the
 // laboratories' files. Status in panel 1. SaveFormOnly is cleared whatever the outcome. A Proc#
-// box that is not a whole number 0-999 is refused first (Cancelled, nothing written).
+// box that is not a whole number 0-999 is refused first (Cancelled, nothing written); a header
+// box or grid cell holding a character the files cannot store stops the save before it asks
+// anything, naming the box (Failed, nothing written).
 // The saved log on disk is at every moment either the old one or the new one, whole: the new
 // one is written beside it and moved into place once complete, and the backup of the old one
 // is a copy. backedUpSlog names a saved log whose dated copy the caller has made already: it

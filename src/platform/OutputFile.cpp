@@ -29,14 +29,32 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-QByteArray encode(const QStringList& lines)
+// The field of a comma-separated line that holds position i: what the crew typed somewhere.
+QString fieldAround(const QString& line, qsizetype i)
 {
-    QByteArray bytes;
+    const qsizetype start = line.lastIndexOf(QLatin1Char(','), i) + 1;
+    qsizetype end = line.indexOf(QLatin1Char(','), i);
+    if (end < 0)
+        end = line.size();
+    return line.mid(start, end - start).trimmed();
+}
+
+// The lines as the file's bytes. A character without a byte is never written as "?": the file
+// would silently hold another text than the one on screen. Such lines give false and the text
+// that holds the character.
+bool encode(const QStringList& lines, QByteArray& bytes, QString* error)
+{
     for (const QString& line : lines) {
-        bytes += line.toLatin1();  // characters beyond Latin-1 become "?"
+        if (const qsizetype i = firstUnstorableChar(line); i >= 0) {
+            const qsizetype width = line.at(i).isHighSurrogate() ? 2 : 1;
+            setError(error, QStringLiteral("\"%1\" holds \"%2\", a character this file cannot store")
+                                .arg(fieldAround(line, i), line.mid(i, width)));
+            return false;
+        }
+        bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    return bytes;
+    return true;
 }
 
 // A new copy as a killed run leaves it beside its file.
@@ -185,7 +203,12 @@ bool OutputFile::open(const QString& programPath, Mode mode, QString* error, con
 
 bool OutputFile::write(const QStringList& lines, QString* error)
 {
-    return writeBytes(encode(lines), error);
+    QByteArray bytes;
+    if (!encode(lines, bytes, error)) {
+        rollback();
+        return false;
+    }
+    return writeBytes(bytes, error);
 }
 
 bool OutputFile::writeBytes(const QByteArray& bytes, QString* error)

@@ -42,8 +42,9 @@ public:
     bool created() const { return priorSize_ < 0; }  // the file did not exist before open
     QString path() const { return path_; }
 
-    // Returns false with an error text when not every byte could be written; the file is then
-    // rolled back at once.
+    // Returns false with an error text when not every byte could be written, or when a line
+    // holds a character the file has no byte for (see isStorableText); the file is then rolled
+    // back at once.
     bool write(const QStringList& lines, QString* error = nullptr);
     bool writeBytes(const QByteArray& bytes, QString* error = nullptr);  // as they are
     // Puts the lines in place for good: Append's file is closed, Replace's and Extend's new

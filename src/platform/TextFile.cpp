@@ -27,6 +27,12 @@ QString cannotWrite(const QString& native, const QString& reason)
 
 }  // namespace
 
+qsizetype firstUnstorableChar(const QString& text)
+{
+    const auto c = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    return c == text.end() ? -1 : c - text.begin();
+}
+
 bool fileExists(const QString& path)
 {
     return QFileInfo(nativePath(path)).isFile();

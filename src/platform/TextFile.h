@@ -8,13 +8,19 @@
 namespace skev {
 
 bool fileExists(const QString& path);   // a file (not a folder) of that name exists
+
+// Where the text holds its first character that has no byte in these files (-1 when none):
+// written, it would be stored as "?" and read back different.
+qsizetype firstUnstorableChar(const QString& text);
+inline bool isStorableText(const QString& text) { return firstUnstorableChar(text) < 0; }
 bool folderExists(const QString& path);
 
 // Every line of the file, CR LF or LF ends removed; nullopt when it cannot be opened.
 std::optional<QStringList> readLines(const QString& path);
 
-// Writes each line followed by CR LF. Returns false when the file cannot be written; an error
-// text naming the file is set. Neither mode ever leaves a file half-written:
+// Writes each line followed by CR LF. Returns false when the file cannot be written, or a line
+// holds a character that is not storable (nothing is written then); an error text naming the
+// file is set. Neither mode ever leaves a file half-written:
 // - Replace: the new content is written beside the old file and moved into its place only
 //   once every byte is on disk; a full disk, a failing drive or a crash leaves the old file.
 // - Append: adds to the end, creating the file when missing; a write that fails cuts the file

@@ -57,6 +57,11 @@ public:
 
     QStringList names() const { return controls_.keys(); }
 
+    // The label the crew knows a box by, as its window shows it; the control's name until a
+    // window has told it.
+    QString label(const QString& name) const { return labels_.value(name, name); }
+    void setLabel(const QString& name, const QString& label) { labels_.insert(name, label); }
+
     // The names the form's design gives its controls. A debug build stops at a change to a
     // control of any other name, where a misspelt name would quietly make a control of its own.
     void declare(const QString& name) { declared_.insert(name); }
@@ -86,6 +91,7 @@ private:
     }
 
     QHash<QString, ControlState> controls_;
+    QHash<QString, QString> labels_;
     QSet<QString> declared_;
 };
 

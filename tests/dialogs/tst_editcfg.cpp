@@ -27,6 +27,8 @@ private slots:
     void studyTypedThenUpdateSaveClicked_data();
     void studyTypedThenUpdateSaveClicked();
     void characterOutsideLatin1IsRefused();
+    void studyTakesNoPath_data();
+    void studyTakesNoPath();
 };
 
 namespace {
@@ -39,6 +41,7 @@ QString box(int k)
 const QString kCfg = QStringLiteral("C:\\SKEV\\SKEV.cfg");
 const QString kRestart = QStringLiteral("You have to restart the program to load the changes. Restart now? Y/N");
 const QString kNewCruise = QStringLiteral("New cruise number entered, setup for a new cruise? Y/N");
+const QString kNothingWritten = QStringLiteral("Nothing was written to C:\\SKEV\\SKEV.cfg.");
 
 EditCfgDialog* editorWindow()
 {
@@ -287,7 +290,7 @@ void TestEditCfg::studyTypedThenUpdateSaveClicked_data()
 }
 
 // A cruise typed into Study and Update/Save clicked at once: the new-cruise question comes, and
-// the click is not lost to it; Cancel writes nothing.
+// the click is not lost to it; Cancel writes nothing, and says so.
 void TestEditCfg::studyTypedThenUpdateSaveClicked()
 {
     QFETCH(int, answer);
@@ -312,7 +315,8 @@ void TestEditCfg::studyTypedThenUpdateSaveClicked()
         QTest::mouseRelease(updateSave, Qt::LeftButton);
 
     if (dataPath.isEmpty()) {
-        QCOMPARE(w.t.prompts.texts(), QStringList{kNewCruise});
+        QCOMPARE(w.t.prompts.texts(), (QStringList{kNewCruise, kNothingWritten}));
+        QCOMPARE(w.t.prompts.asked().last().title, QStringLiteral("Update/Save"));
         QCOMPARE(d.read(kCfg), before);
         return;
     }
@@ -337,6 +341,57 @@ void TestEditCfg::characterOutsideLatin1IsRefused()
     t.prompts.answer(Answer::No);
     EditCfg_Command1_Click(t.s, 0);
     QCOMPARE(d.read(kCfg), crlf(configLines({{22, QStringLiteral("TÖLVAN")}})));
+}
+
+void TestEditCfg::studyTakesNoPath_data()
+{
+    QTest::addColumn<QString>("study");
+    QTest::addColumn<bool>("byUpdateSave");  // else the box is left with Tab
+    const char* studies[] = {"..\\x3", "SA..\\x/y:z", "27/01", "2701:", "2701,A"};
+    for (const char* study : studies) {
+        QTest::addRow("%s, left", study) << QString::fromLatin1(study) << false;
+        QTest::addRow("%s, Update/Save", study) << QString::fromLatin1(study) << true;
+    }
+}
+
+// The cruise id goes into every file name and csv line: a Study with a path or a comma is
+// refused, naming the box, before the new-cruise question, and never reaches the data path.
+void TestEditCfg::studyTakesNoPath()
+{
+    QFETCH(QString, study);
+    QFETCH(bool, byUpdateSave);
+    TempDrives d;
+    writeSmallCruise(d);
+    StationWindow w;
+    Session& s = w.s();
+    w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
+    EditCfgDialog* dialog = editorWindow();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    const FormControls& f = s.frmEditCfg.controls;
+    const QString dataPath = f.text(box(6)), eventPath = f.text(box(8));
+    const QString cruise4 = s.Cruise4;
+    const QByteArray before = d.read(kCfg);
+    typeInto(dialog, 2, study);
+    w.t.prompts.answer(Answer::Yes);  // were the new-cruise question asked
+    w.t.prompts.answer(Answer::No);
+    auto* updateSave = dialog->findChild<QPushButton*>(QStringLiteral("Command1(0)"));
+    if (byUpdateSave) {
+        QTest::mousePress(updateSave, Qt::LeftButton);
+        if (w.t.prompts.asked().isEmpty())
+            QTest::mouseRelease(updateSave, Qt::LeftButton);
+    } else {
+        QTest::keyClick(dialog->findChild<QLineEdit*>(box(2)), Qt::Key_Tab);
+    }
+    QCOMPARE(w.t.prompts.asked().size(), 1);
+    const QString text = w.t.prompts.texts().first();
+    QVERIFY2(text.startsWith(QStringLiteral("\"Study:\" cannot take \"%1\"").arg(study)), qPrintable(text));
+    QVERIFY2(text.endsWith(byUpdateSave ? QStringLiteral("Nothing was saved.") : QStringLiteral("Nothing was changed.")),
+             qPrintable(text));
+    QCOMPARE(f.text(box(6)), dataPath);
+    QCOMPARE(f.text(box(8)), eventPath);
+    QCOMPARE(s.Cruise4, cruise4);
+    QCOMPARE(d.read(kCfg), before);
 }
 
 QTEST_MAIN(TestEditCfg)

@@ -26,13 +26,14 @@ QStringList newLines()
     return lines;
 }
 
-// Runs one writer on kFile with newLines(); false with the error text when it failed.
-bool runWriter(Writer writer, QString& error)
+// Runs one writer on kFile with the lines (the copy takes the file); false with the error text
+// when it failed.
+bool runWriter(Writer writer, QString& error, const QStringList& lines = newLines())
 {
     if (writer == Writer::Rewrite)
-        return writeLines(kFile, newLines(), WriteMode::Replace, &error);
+        return writeLines(kFile, lines, WriteMode::Replace, &error);
     if (writer == Writer::Append)
-        return writeLines(kFile, newLines(), WriteMode::Append, &error);
+        return writeLines(kFile, lines, WriteMode::Append, &error);
     if (writer == Writer::Copy)
         return copyFile(kFile, kBackup, &error);
     const OutputFile::Mode mode = writer == Writer::OutputAppend ? OutputFile::Mode::Append
@@ -40,7 +41,7 @@ bool runWriter(Writer writer, QString& error)
                                                                  : OutputFile::Mode::Extend;
     OutputFile file;
     const QString backup = mode == OutputFile::Mode::Append ? QString() : kBackup;
-    return file.open(kFile, mode, &error, backup) && file.write(newLines(), &error)
+    return file.open(kFile, mode, &error, backup) && file.write(lines, &error)
         && file.commit(&error);
 }
 
@@ -53,6 +54,8 @@ class TestTextFile : public QObject {
 
 private slots:
     void writesCrLfLatin1();
+    void unstorableTextIsNeverWritten_data();
+    void unstorableTextIsNeverWritten();
     void readsLineEnds_data();
     void readsLineEnds();
     void readMissingOrFolder();
@@ -75,13 +78,53 @@ void TestTextFile::writesCrLfLatin1()
     test::TempDrives drives;
     drives.write("Q:\\out.txt", "an older and longer content\r\n");
     QString error;
-    QVERIFY(writeLines("Q:\\OUT.TXT", {"a", "", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")},
-                       WriteMode::Replace, &error));
-    QCOMPARE(drives.read("Q:\\out.txt"), QByteArray("a\r\n\r\ncaf\xe9 ?\r\n"));
+    // Every character of Latin-1 is one byte, a "?" typed included.
+    const QString latin1 = QString::fromLatin1("caf\xe9 \xd7\xb0\xff?");
+    QVERIFY(writeLines("Q:\\OUT.TXT", {"a", "", latin1}, WriteMode::Replace, &error));
+    QCOMPARE(drives.read("Q:\\out.txt"), QByteArray("a\r\n\r\ncaf\xe9 \xd7\xb0\xff?\r\n"));
 
     const auto back = readLines("Q:\\out.txt");
     QVERIFY(back);
-    QCOMPARE(back->value(2), QString::fromLatin1("caf\xe9 ?"));
+    QCOMPARE(back->value(2), latin1);
+}
+
+void TestTextFile::unstorableTextIsNeverWritten_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("field");      // the csv field that holds the character
+    QTest::addColumn<QString>("character");
+    const QString euro = QString::fromUtf8("VelaMOR \xe2\x82\xac\xc5\x82\xe2\x9c\x93");
+    const QString face = QString::fromUtf8("cracked \xf0\x9f\x98\x80");  // two UTF-16 units
+    const QString euroSign = QString::fromUtf8("\xe2\x82\xac");
+    const QString faceSign = QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("rewrite") << Writer::Rewrite << true << euro << euroSign;
+    QTest::newRow("append") << Writer::Append << true << euro << euroSign;
+    QTest::newRow("append, new file") << Writer::Append << false << face << faceSign;
+    QTest::newRow("output replace") << Writer::OutputReplace << true << face << faceSign;
+    QTest::newRow("output extend") << Writer::OutputExtend << true << euro << euroSign;
+    QTest::newRow("output append, new file") << Writer::OutputAppend << false << euro << euroSign;
+}
+
+// Whatever the mode, a line that the file cannot hold as it is leaves the file as it was (or
+// absent), and the error names the text that holds the character.
+void TestTextFile::unstorableTextIsNeverWritten()
+{
+    QFETCH(Writer, writer);
+    QFETCH(bool, fileExists);
+    QFETCH(QString, field);
+    QFETCH(QString, character);
+    test::TempDrives drives;
+    QDir().mkpath(drives.native("Q:\\Out"));
+    if (fileExists)
+        drives.write(kFile, "old\r\n");
+    QString error;
+    QVERIFY(!runWriter(writer, error, newLines() << QStringLiteral("2611, 003 ,") + field + QStringLiteral(",1")));
+    QVERIFY2(error.contains(QStringLiteral("\"%1\" holds \"%2\"").arg(field, character)), qPrintable(error));
+    if (fileExists)
+        QCOMPARE(drives.read(kFile), QByteArray("old\r\n"));
+    QCOMPARE(QDir(drives.native("Q:\\Out")).entryList(QDir::Files | QDir::Hidden).size(),
+             fileExists ? 1 : 0);
 }
 
 void TestTextFile::readsLineEnds_data()

@@ -1,0 +1,30 @@
+#include "export/UnstorableStation.h"
+
+#include "grid/SampleLogLayout.h"
+#include "platform/TextFile.h"
+#include "session/Session.h"
+
+namespace skev {
+
+QString FirstUnstorableStationText(Session& s)
+{
+    const FormControls& h = s.header();
+    const struct {
+        const QString& base;
+        int count;
+    } boxes[] = {{ctl::HeaderTexts, 10}, {ctl::HeaderCombos, 7}};
+    for (const auto& family : boxes)
+        for (int i = 0; i < family.count; ++i)
+            if (const QString name = indexed(family.base, i); !isStorableText(h.text(name)))
+                return QLatin1Char('"') + h.label(name) + QLatin1Char('"');
+    const SampleLog& g = s.grid();
+    for (int r = kFirstBottleRow; r <= kInitialsRow; ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            if (!isStorableText(g.text(r, c)))
+                return QStringLiteral("The grid cell in row %1 under \"%2\"")
+                    .arg(r)
+                    .arg(g.text(kTitleRow, c));
+    return QString();
+}
+
+}  // namespace skev
