@@ -3,9 +3,9 @@
 #include "app/MenuCommands.h"
 #include "app/SampFormWindow.h"
 #include "export/CsvCommands.h"
+#include "export/UnstorableStation.h"
 #include "platform/InputBlock.h"
 #include "session/CommandScope.h"
-#include "session/ProcBox.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -70,10 +70,11 @@ void WireCsvCommands(SampFormWindow& window, Session& s)
     bar->hide();
     window.statusBar()->addPermanentWidget(bar);
 
-    // "Save CSVs Only" writes the station's csv: never under a Proc# that names no station.
+    // "Save CSVs Only" writes the station's csv: never under a Proc# that names no station, nor
+    // with a text the file cannot store.
     if (QAction* a = window.menuAction(ctl::SaveCsvItem))
         connectCommand(a, &QAction::triggered, &window, s, [&s] {
-            if (!RefuseNonStationProcBox(s))
+            if (!RefuseOneFileSave(s))
                 mnuCSV_Click(s);
         });
     if (QAction* a = window.menuAction(ctl::RegenItem)) {

@@ -1,7 +1,6 @@
 #include "export/SaveStation.h"
 
 #include "common/Numbers.h"
-#include "common/StorableText.h"
 #include "common/TextFields.h"
 #include "export/ChlFile.h"
 #include "export/StaCstFile.h"
@@ -258,10 +257,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     }
     // Text the files cannot hold would reach them changed: the crew hears which box it is
     // before anything is asked or written.
-    if (const QString what = FirstUnstorableStationText(s); !what.isEmpty()) {
-        s.prompts.ask(UnstorableTextMessage(what, QStringLiteral("the station's files"))
-                          + QStringLiteral(" The save was stopped; ") + kNotSaved + QLatin1Char('.'),
-                      QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+    if (RefuseUnstorableStation(s, QStringLiteral("The save was stopped; ") + kNotSaved + QLatin1Char('.'))) {
         s.setStatus(kNotSaved);
         return SaveResult::Failed;
     }

@@ -1,7 +1,10 @@
 #include "export/UnstorableStation.h"
 
+#include "common/StorableText.h"
 #include "grid/SampleLogLayout.h"
+#include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "session/ProcBox.h"
 #include "session/Session.h"
 
 namespace skev {
@@ -25,6 +28,23 @@ QString FirstUnstorableStationText(Session& s)
                     .arg(r)
                     .arg(g.text(kTitleRow, c));
     return QString();
+}
+
+bool RefuseUnstorableStation(Session& s, const QString& outcome)
+{
+    const QString what = FirstUnstorableStationText(s);
+    if (what.isEmpty())
+        return false;
+    s.prompts.ask(UnstorableTextMessage(what, QStringLiteral("the station's files"))
+                      + QLatin1Char(' ') + outcome,
+                  QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+    return true;
+}
+
+bool RefuseOneFileSave(Session& s)
+{
+    return RefuseNonStationProcBox(s)
+        || RefuseUnstorableStation(s, QStringLiteral("Nothing was saved."));
 }
 
 }  // namespace skev

@@ -11,4 +11,15 @@ struct Session;
 // files can hold them all.
 QString FirstUnstorableStationText(Session& s);
 
+// Before a command writes the station's files: a text they cannot store is told (title "Save
+// failed"), naming where it is, followed by `outcome` ("The save was stopped; Log NOT saved.").
+// Returns true when the command must write nothing.
+bool RefuseUnstorableStation(Session& s, const QString& outcome);
+
+// The one-file saves ("Save Salt Only", "Save O2 Box File Only", "Save CSVs Only", "Save Chl
+// File Only", "Save StaCst") write under the station's key and with its texts: a Proc# box
+// that names no station, or a text the files cannot store, is refused first and nothing is
+// written. Returns true when refused.
+bool RefuseOneFileSave(Session& s);
+
 }  // namespace skev

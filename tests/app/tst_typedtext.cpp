@@ -22,6 +22,8 @@ private slots:
     void storableTextIsKeptByteForByte();
     void saveStopsAtUnstorableText_data();
     void saveStopsAtUnstorableText();
+    void oneFileSavesStopAtUnstorableText_data();
+    void oneFileSavesStopAtUnstorableText();
 };
 
 namespace {
@@ -244,6 +246,31 @@ void TestTypedText::saveStopsAtUnstorableText()
     QCOMPARE(st.prompts().texts().size(), answers + 1);
     QCOMPARE(s.status(), QStringLiteral("Log NOT saved"));
     QVERIFY(!s.LogSaved);
+    QCOMPARE(st.d.files(), before);
+}
+
+void TestTypedText::oneFileSavesStopAtUnstorableText_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const char* item : {"mnuSalt", "mnuSaveO2", "mnuCSV", "mnuSaveChl", "mnustacst"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
+// The one-file saves name the box before anything is written, as the whole save does: the crew
+// never first meets a network Retry/Cancel box for a text no file can take.
+void TestTypedText::oneFileSavesStopAtUnstorableText()
+{
+    QFETCH(QString, item);
+    DemoWindow st;
+    st.s().header().setText(QStringLiteral("Text1(1)"), QStringLiteral("cracked ") + kFace);
+    const QMap<QString, QByteArray> before = st.d.files();
+    st.prompts().clear();
+    st.w->window->menuAction(item)->trigger();
+    QCOMPARE(st.prompts().texts().size(), 1);
+    const QString said = st.prompts().texts().value(0);
+    QVERIFY2(said.startsWith(QStringLiteral("\"Expedition\" holds a character")), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("Nothing was saved.")), qPrintable(said));
+    QCOMPARE(st.prompts().asked().value(0).title, QStringLiteral("Save failed"));
     QCOMPARE(st.d.files(), before);
 }
 
