@@ -97,6 +97,12 @@ void FormControls::selectOption(const QString& group, int index, int count)
 
 void FormControls::restore(const States& states)
 {
+    for (const QString& name : names()) {
+        if (name == ctl::FormShown || states.contains(name))
+            continue;
+        controls_.remove(name);
+        emit changed(name);
+    }
     for (auto it = states.begin(); it != states.end(); ++it) {
         if (it.key() == ctl::FormShown)
             continue;

@@ -33,7 +33,13 @@ public:
     bool isVisible(const QString& name) const { return value(name).visible; }
     bool isChecked(const QString& name) const { return value(name).checked; }
     QString toolTip(const QString& name) const { return value(name).toolTip; }
-    ControlState value(const QString& name) const { return controls_.value(name); }
+    // A debug build stops at a read of an undeclared name as at a change (see declare()): a
+    // misspelt name would quietly read an empty control.
+    ControlState value(const QString& name) const
+    {
+        checkDeclared(name);
+        return controls_.value(name);
+    }
 
     void setText(const QString& name, const QString& text);
     // A design text: set only while the control has never been set, so it never overwrites
@@ -68,8 +74,9 @@ public:
     void declare(const QString& base, int count);  // base(0) .. base(count - 1)
     bool isDeclared(const QString& name) const { return declared_.contains(name); }
 
-    // Every control's state at once, and putting such a copy back: each control whose state
-    // differs is told; the pseudo-control "Form" (the window shown or not) is left as it is.
+    // Every control's state at once, and putting such a copy back exactly: each control whose
+    // state differs is told, one first set after the copy was taken is unset again; the
+    // pseudo-control "Form" (the window shown or not) is left as it is.
     using States = QHash<QString, ControlState>;
     States states() const { return controls_; }
     void restore(const States& states);
