@@ -39,6 +39,8 @@ private slots:
     void prodoMarks_data();
     void prodoMarks();
     void heldInitialsGoBack();
+    void dicCounterPastItsRange_data();
+    void dicCounterPastItsRange();
     void entryOrder_data();
     void entryOrder();
     void dialogsOpen();
@@ -199,6 +201,39 @@ void TestGridDoubleClicks::heldInitialsGoBack()
     QCOMPARE(s.GridClip, QString());
     QCOMPARE(s.frmInitials.cellCol, int(ColSalt));
     QCOMPARE(s.status(), QString());
+}
+
+// A counter the configuration holds past what counting by one reaches (written there by hand,
+// or by an older program) hands out no number; the crew is told, and the search ends.
+void TestGridDoubleClicks::dicCounterPastItsRange_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("16 digits, empty cell") << "9999999999999999" << "";
+    QTest::newRow("16 digits, a sample added to a note") << "9999999999999999" << "lost";
+    QTest::newRow("the last count") << "999999999" << "";
+}
+
+void TestGridDoubleClicks::dicCounterPastItsRange()
+{
+    QFETCH(QString, counter);
+    QFETCH(QString, cell);
+    TestSession t;
+    Session& s = t.s;
+    prepareGridStation(s);
+    SampleLog& g = s.grid();
+    s.Holdcfg.set(19, counter);
+    g.setText(5, ColDicPh, cell);
+    g.setText(9, ColDicPh, counter);  // a cell holding the counter's number, as the click found it
+    const QString comment = g.text(5, ColBtlComments);
+    t.prompts.answer(Answer::No);  // a filled cell asks first: No adds a sample
+    doubleClick(s, 5, ColDicPh);
+    QCOMPARE(g.text(5, ColDicPh), cell);
+    QCOMPARE(g.text(5, ColBtlComments), comment);
+    QCOMPARE(s.Holdcfg[19], counter);
+    QCOMPARE(t.prompts.texts().last(),
+             QStringLiteral("No DIC/pH bottle number follows %1: the last DIC sample # counts "
+                            "whole numbers up to 999999999").arg(counter));
 }
 
 void TestGridDoubleClicks::entryOrder_data()
