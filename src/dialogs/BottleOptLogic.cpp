@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
+#include "gridedit/HeldValue.h"
 #include "platform/Prompts.h"
 #include "session/ListFiles.h"
 #include "session/Session.h"
@@ -260,6 +261,9 @@ bool insertRow(Session& s, int t)
     }
     g.setText(t, ColNiskin, bottleNumber(t));
     g.setText(t, ColSample, bottleNumber(t));
+    // A flask picked up from a bottle that moved is pasted or swapped from where it is now.
+    MoveHeldFlaskDown(s, t, n);
+    ShowHeldValue(s);
 
     int tenMetres = 0;
     for (int r = kFirstBottleRow; r <= kLastBottleRow && !tenMetres; ++r)

@@ -101,11 +101,12 @@ void openInitials(Session& s, int col)
     s.frmInitials.showFor(kInitialsRow, col);
 }
 
-// A Flask or Prodo cell is picked up for the next paste.
+// A Flask or Prodo cell is picked up for the next paste. Only one value is held at a time:
+// one still held goes back to its own cell first, so no pick-up drops another.
 void pickUp(Session& s)
 {
     SampleLog& g = s.grid();
-    ReturnHeldInitials(s);
+    ReturnHeldValue(s);
     g.setCurrent(g.rowSel(), g.colSel());
     const int row = g.row(), col = g.col();
     HoldCellValue(s, row, col);
