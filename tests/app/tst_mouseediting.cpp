@@ -169,8 +169,8 @@ QStringList differences(const Cells& actual, const Cells& wanted)
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // An insert at row t of a cast of n bottles: rows t+1..n+1 take the depths, marks, flask and
-// comment of the row above with their own numbers in the layout's form; the partner depth
-// moves along.
+// comment of the row above with their own numbers in the layout's form; the partner bottle
+// moves along, its depth and its Niskin number in the same form.
 QStringList insertChanges(int t, int n)
 {
     QStringList out;
@@ -180,7 +180,8 @@ QStringList insertChanges(int t, int n)
             out << QStringLiteral("%1,%2=%3").arg(to).arg(c).arg(two(to));
         for (int c : {ColDepth, ColMrkT, ColMrkS, ColFlask, ColBtlComments})
             out << QStringLiteral("%1,%2=@%3").arg(to).arg(c).arg(k);
-        out << QStringLiteral("p%1,1=@%2").arg(to).arg(k);
+        out << QStringLiteral("p%1,0=%2").arg(to).arg(two(to))
+            << QStringLiteral("p%1,1=@%2").arg(to).arg(k);
     }
     return out;
 }
@@ -258,7 +259,7 @@ void TestMouseEditing::gestures_data()
         << QStringList{"4,12=1001", "5,12=1002", "5,17=;DIC", "7,12=1003", "7,17=DIC"}
         << kUnchanged << "1003";
 
-    QTest::newRow("insert keeps the numbers' form and moves the partner depth")
+    QTest::newRow("insert keeps the numbers' form and moves the partner bottle")
         << 12
         << QStringList{"dclick 4 0", "choose frmBottleOpt Option1(11)", "answer Yes",
                        "press frmBottleOpt Command1(0)"}
@@ -344,6 +345,7 @@ void TestMouseEditing::savedLogAfterMixedSequence()
             set(to, c, from(k, c));
         set(to, kSampleCols + 1, from(k, kSampleCols + 1));
     }
+    set(13, kSampleCols, QStringLiteral("13"));  // the partner bottle moved down is numbered too
     QCOMPARE(second.size(), wanted.size());
     for (qsizetype i = 0; i < wanted.size(); ++i)
         QVERIFY2(second[i] == wanted[i], qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(second[i].join(','))));
