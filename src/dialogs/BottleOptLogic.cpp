@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "grid/Colours.h"
 #include "grid/SampleLogLayout.h"
+#include "gridedit/HeldValue.h"
 #include "platform/Prompts.h"
 #include "session/ListFiles.h"
 #include "session/Session.h"
@@ -30,6 +31,7 @@ const char* const kDesignCaptions[kBottleSchemes] = {
     "QUESTIONABLE -T OFF/ALL SAMPLES",
 };
 
+constexpr int kPartnerNiskin = 0;
 constexpr int kPartnerDepth = 1;
 
 QString option(int i) { return indexed(ctl::bottleOpt::SchemeOptions, i); }
@@ -238,16 +240,16 @@ bool insertRow(Session& s, int t)
         return false;
     g.setCurrent(t, g.col());
     s.BottleCount = n;
-    QList<QStringList> copy(kLastBottleRow + 1);
-    QStringList partnerDepth(kLastBottleRow + 1);
+    QList<QStringList> copy(kLastBottleRow + 1), partner(kLastBottleRow + 1);
     for (int r = kFirstBottleRow; r <= kLastBottleRow; ++r) {
         for (int c = 0; c < kSampleCols; ++c)
             copy[r] << g.text(r, c);
-        partnerDepth[r] = p.text(r, kPartnerDepth);
+        partner[r] << p.text(r, kPartnerNiskin) << p.text(r, kPartnerDepth);
     }
     LoadCaseFlasks(s);
 
-    // The partner programme's depth moves with its bottle, as the main depth does.
+    // The partner programme's bottle moves as the main one does: its depth, and its Niskin
+    // number (where it has one) renumbered with the main row's.
     for (int k = n; k >= t; --k) {
         const QString number = bottleNumber(k + 1);
         g.setText(k + 1, ColNiskin, number);
@@ -256,10 +258,14 @@ bool insertRow(Session& s, int t)
             g.setText(k + 1, c, copy[k][c]);
         for (int c : {ColSalt, ColNuts, ColChl})
             g.setText(k + 1, c, number);
-        p.setText(k + 1, kPartnerDepth, partnerDepth[k]);
+        p.setText(k + 1, kPartnerNiskin, partner[k][kPartnerNiskin].isEmpty() ? QString() : number);
+        p.setText(k + 1, kPartnerDepth, partner[k][kPartnerDepth]);
     }
     g.setText(t, ColNiskin, bottleNumber(t));
     g.setText(t, ColSample, bottleNumber(t));
+    // A flask picked up from a bottle that moved is pasted or swapped from where it is now.
+    MoveHeldFlaskDown(s, t, n);
+    ShowHeldValue(s);
 
     int tenMetres = 0;
     for (int r = kFirstBottleRow; r <= kLastBottleRow && !tenMetres; ++r)

@@ -23,14 +23,50 @@ int sampleCount(const FormControls& f)
 }
 
 // Box k + 1 gets the next bottle number for each sample: the last bottle number + k, passing
-// over any number a bottle of the station holds already.
+// over any number a bottle of the station holds already. A last number the counter cannot
+// count on from offers nothing: the crew types the bottle numbers.
 void offerBottles(const SampleLog& g, FormControls& f, int samples)
 {
+    const QHash<double, int> held = HeldDicNumbers(g);
     double number = numericValue(f.text(box(0)));
+    bool counting = true;
     for (int k = 1; k <= samples; ++k) {
-        number = NextFreeDicNumber(g, number);
-        f.setText(box(k + 1), trimBlanks(numberText(number)));
+        const std::optional<double> next = counting ? NextFreeDicNumber(held, number) : std::nullopt;
+        counting = next.has_value();
+        number = next.value_or(number);
+        f.setText(box(k + 1), counting ? DicNumberText(number) : QString());
     }
+}
+
+// The offer may have gone stale while the dialog was open (a double-click numbered another
+// bottle): a number another bottle holds now, or the first of the two, is not written twice.
+// It becomes the next free number, and `moved` tells the crew. Nothing when none is free.
+std::optional<QString> freeNumber(QHash<double, int>& held, int row, const QString& text,
+                                  QStringList& moved)
+{
+    const std::optional<qint64> count = DicCounterValue(text);
+    if (!count)
+        return text;  // no bottle count (a note, a scanned label): written as typed
+    const double v = double(*count);
+    const auto holder = held.constFind(v);
+    if (holder == held.constEnd()) {
+        held.insert(v, row);
+        return text;
+    }
+    const std::optional<double> next = NextFreeDicNumber(held, v);
+    const QString where = holder.value() == row ? QStringLiteral("this bottle")
+                                                : QStringLiteral("bottle %1").arg(holder.value());
+    if (!next) {
+        moved << QStringLiteral("DIC/pH bottle %1 is on %2 already and no free number follows it")
+                     .arg(trimBlanks(text), where);
+        return std::nullopt;
+    }
+    held.insert(*next, row);
+    moved << QStringLiteral("DIC/pH bottle %1 is on %2 already: bottle %3 gets %4")
+                 .arg(trimBlanks(text), where)
+                 .arg(row)
+                 .arg(DicNumberText(*next));
+    return DicNumberText(*next);
 }
 
 void setLabels(FormControls& f, bool ph)
@@ -122,8 +158,17 @@ void frmAddDICpH_OK(Session& s)
 
     QString mark;
     if (samples == 1 || samples == 2) {
-        const QString last = samples == 1 ? first : second;
-        g.setText(row, ColDicPh, samples == 1 ? first : first + QLatin1Char('/') + second);
+        QHash<double, int> held = HeldDicNumbers(g, row);
+        QStringList moved;
+        const std::optional<QString> one = freeNumber(held, row, first, moved);
+        const std::optional<QString> two =
+            samples == 2 ? freeNumber(held, row, second, moved) : QString();
+        if (!moved.isEmpty())
+            s.prompts.message(moved.join(QStringLiteral("; ")));
+        if (!one || !two)
+            return;  // the dialog stays open for a number that is free
+        const QString last = samples == 1 ? *one : *two;
+        g.setText(row, ColDicPh, samples == 1 ? *one : *one + QLatin1Char('/') + *two);
         SetConfigCounter(s, CfgLastDicNumber, last);
         s.LastDicNum = last;
         mark = ph ? QStringLiteral("PH") : QStringLiteral("DIC");

@@ -9,7 +9,8 @@ struct Session;
 
 // The load step: the last bottle number used (LastDicNum, else configuration line 19), one
 // sample, and the next bottle number offered, passing over numbers the station's bottles hold
-// already. Runs at every showing, so the numbers offered always follow the last one used.
+// already (none offered after a number the counter cannot count on from, DicNumbers.h). Runs
+// at every showing, so the numbers offered always follow the last one used.
 void frmAddDICpH_Load(Session& s);
 
 // A text box clicked: remembers the last-bottle text, so a change to it can be seen.
@@ -25,7 +26,10 @@ void frmAddDICpH_OptionClick(Session& s, int index);
 // OK: the bottle number(s) into the DIC/pH cell of the bottle the dialog was opened for,
 // wherever the cursor is now; configuration line 19 and LastDicNum to the last of them, "DIC",
 // "DICx2", "PH" or "PHx2" after that bottle's comment, the cursor on the comment; then the
-// dialog hides. Opened for no bottle row, nothing changes and the dialog stays open.
+// dialog hides. A number another bottle holds by now (the offer went stale) is replaced by the
+// next free one and the crew is told ("DIC/pH bottle 41 is on bottle 6 already: bottle 4 gets
+// 42"); with no free one left nothing is written and the dialog stays open. Opened for no
+// bottle row, nothing changes and the dialog stays open.
 void frmAddDICpH_OK(Session& s);
 
 // Cancel: hides the dialog, nothing changes.

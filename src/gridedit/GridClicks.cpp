@@ -140,7 +140,8 @@ void SampleLog_CellAction(Session& s, bool press)
             // The counter may be set back to renumber; the numbers handed out next still skip
             // those the station's bottles hold (DicNumbers.h).
             s.LastDicNum = LastDicNumber(cell);
-            // Only a number is a bottle counter: a note typed into the cell leaves it as it was.
+            // Only a whole number the counter takes: a note or a scanned label typed into the
+            // cell leaves it as it was.
             SetConfigCounter(s, CfgLastDicNumber, s.LastDicNum);
         }
         return;

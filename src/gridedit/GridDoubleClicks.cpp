@@ -27,15 +27,26 @@ bool twelveBottleMode(Session& s)
     return s.header().isChecked(ctl::Btl12Item);
 }
 
-QString numberString(double v)
-{
-    return trimBlanks(numberText(v));
-}
-
 void writeFailed(Session& s, const QString& path)
 {
     s.prompts.message(QStringLiteral("Unable to write to ") + path);
     s.setStatus(QStringLiteral("Flask file NOT saved"));
+}
+
+// The next DIC/pH bottle number after the counter; nothing, and the crew is told, when the
+// counter holds no number it can count on from.
+std::optional<QString> nextDicNumber(Session& s)
+{
+    const QString last = s.Holdcfg[CfgLastDicNumber];
+    const std::optional<double> next = NextFreeDicNumber(s.grid(), numericValue(last));
+    if (!next) {
+        s.prompts.message(QStringLiteral("No DIC/pH bottle number follows %1: the last DIC "
+                                         "sample # counts whole numbers up to %2")
+                              .arg(last)
+                              .arg(kMaxDicNumber));
+        return std::nullopt;
+    }
+    return DicNumberText(*next);
 }
 
 // The DIC/pH bottle numbers of a bottle. A number handed out is never one another
@@ -46,34 +57,35 @@ void numberDicBottle(Session& s)
     const int row = g.rowSel();
     const QString cell = g.text(row, ColDicPh);
     QString comment = g.text(row, ColBtlComments);
-    const double last = numericValue(s.Holdcfg[CfgLastDicNumber]);
-    if (!cell.isEmpty()) {
-        const Answer a = s.prompts.ask(QStringLiteral("Erase bottle entry? Y/N - No will add a sample"),
-                                       QStringLiteral("Yes to clear the cell; No to add"),
-                                       Buttons::YesNo);
-        if (a == Answer::Yes) {
-            const double back = cell.contains(QLatin1Char('/')) ? 2 : 1;
-            s.Holdcfg.set(CfgLastDicNumber, numberString(last - back));
-            // The numbers handed out next follow the configuration again.
-            s.LastDicNum = s.Holdcfg[CfgLastDicNumber];
-            g.setText(row, ColDicPh, QString());
-            comment.remove(QStringLiteral(";2xDIC"));
-            comment.remove(QStringLiteral(";DIC"));
-        } else {
-            const QString next = numberString(NextFreeDicNumber(g, last));
-            s.Holdcfg.set(CfgLastDicNumber, next);
-            g.setText(row, ColDicPh, cell + QLatin1Char('/') + next);
-            comment.replace(QStringLiteral(";DIC"), QStringLiteral(";2xDIC"));
-            s.LastDicNum = next;
-        }
+    const bool erase = !cell.isEmpty()
+                       && s.prompts.ask(QStringLiteral("Erase bottle entry? Y/N - No will add a sample"),
+                                        QStringLiteral("Yes to clear the cell; No to add"),
+                                        Buttons::YesNo)
+                              == Answer::Yes;
+    if (erase) {
+        const double last = numericValue(s.Holdcfg[CfgLastDicNumber]);
+        const double back = cell.contains(QLatin1Char('/')) ? 2 : 1;
+        s.Holdcfg.set(CfgLastDicNumber, DicNumberText(last - back));
+        // The numbers handed out next follow the configuration again.
+        s.LastDicNum = s.Holdcfg[CfgLastDicNumber];
+        g.setText(row, ColDicPh, QString());
+        comment.remove(QStringLiteral(";2xDIC"));
+        comment.remove(QStringLiteral(";DIC"));
     } else {
-        const QString next = numberString(NextFreeDicNumber(g, last));
-        s.Holdcfg.set(CfgLastDicNumber, next);
-        g.setText(row, ColDicPh, next);
-        if (!comment.contains(QLatin1String("DIC")))
-            comment += QStringLiteral(";DIC");
+        const std::optional<QString> next = nextDicNumber(s);
+        if (!next)
+            return;
+        s.Holdcfg.set(CfgLastDicNumber, *next);
         // The DIC/pH dialog offers the number after this one, not one already used.
-        s.LastDicNum = next;
+        s.LastDicNum = *next;
+        if (cell.isEmpty()) {
+            g.setText(row, ColDicPh, *next);
+            if (!comment.contains(QLatin1String("DIC")))
+                comment += QStringLiteral(";DIC");
+        } else {
+            g.setText(row, ColDicPh, cell + QLatin1Char('/') + *next);
+            comment.replace(QStringLiteral(";DIC"), QStringLiteral(";2xDIC"));
+        }
     }
     comment.replace(QStringLiteral(";;"), QStringLiteral(";"));
     comment.replace(QStringLiteral(";DIC;DIC"), QStringLiteral(";DIC"));
@@ -89,11 +101,12 @@ void openInitials(Session& s, int col)
     s.frmInitials.showFor(kInitialsRow, col);
 }
 
-// A Flask or Prodo cell is picked up for the next paste.
+// A Flask or Prodo cell is picked up for the next paste. Only one value is held at a time:
+// one still held goes back to its own cell first, so no pick-up drops another.
 void pickUp(Session& s)
 {
     SampleLog& g = s.grid();
-    ReturnHeldInitials(s);
+    ReturnHeldValue(s);
     g.setCurrent(g.rowSel(), g.colSel());
     const int row = g.row(), col = g.col();
     HoldCellValue(s, row, col);

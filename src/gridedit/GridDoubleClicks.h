@@ -12,11 +12,13 @@ struct Session;
 //    case's flask file (on request; the old file is kept under a dated name).
 //  - DIC/pH cell of a bottle: the next DIC/pH bottle number that no bottle of the station
 //    holds, or (on request) the cell cleared or a second sample added; the comment says
-//    ";DIC" or ";2xDIC".
+//    ";DIC" or ";2xDIC". A counter past the numbers it counts (DicNumbers.h) hands out none
+//    and says so.
 //  - Niskin or Sample of a bottle: the sampling scheme dialog (frmBottleOpt).
-//  - Flask or Prodo cell: picked up for the next paste into its own column (HeldValue.h); a
-//    Prodo bottle is unmarked (or an empty cell marked); the initials row's Prodo cell opens
-//    the initials dialog, whose CANCEL puts the initials back.
+//  - Flask or Prodo cell: picked up for the next paste into its own column (HeldValue.h),
+//    after a value still held went back to its own cell; a Prodo bottle is unmarked (or an
+//    empty cell marked); the initials row's Prodo cell opens the initials dialog, whose CANCEL
+//    puts the initials back.
 //  - Phyto of a bottle: cleared.
 //  - O2 T: on request, the draw temperatures are entered deep to shallow (from bottle 1) or
 //    back shallow to deep (from a later bottle).

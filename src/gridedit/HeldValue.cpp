@@ -40,6 +40,13 @@ void DropHeldValue(Session& s)
     s.GridClip.clear();
 }
 
+void MoveHeldFlaskDown(Session& s, int from, int to)
+{
+    if (!s.GridClip.isEmpty() && s.GridClipCol == ColFlask && s.GridClipRow >= from
+        && s.GridClipRow <= to)
+        ++s.GridClipRow;
+}
+
 void ReturnHeldInitials(Session& s)
 {
     if (s.GridClip.isEmpty() || s.GridClipRow != kInitialsRow)
@@ -96,6 +103,7 @@ QString HeldValueStatus(const Session& s)
 void ShowHeldValue(Session& s)
 {
     const QString text = HeldValueStatus(s);
+    s.setStatus(text, kHeldValuePanel);
     const QString shown = s.status();
     if (!text.isEmpty()) {
         if (shown != text)

@@ -1,6 +1,7 @@
 #include "session/Config.h"
 
 #include "common/Numbers.h"
+#include "grid/DicNumbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -86,8 +87,28 @@ bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* e
     return writeLinesAtomic(path, lines, error);
 }
 
+namespace {
+
+// A click may set the DIC/pH counter back to renumber the station's bottles; the next station
+// still counts on from the highest number this one holds, so no number is drawn twice in the
+// cruise. LastDicNum, which the DIC/pH dialog counts on from first, goes along.
+void keepDicCounterAboveStation(Session& s)
+{
+    const std::optional<qint64> highest = HighestDicNumber(s.grid());
+    if (!highest)
+        return;
+    const QString text = QString::number(*highest);
+    if (numericValue(s.Holdcfg[CfgLastDicNumber]) < *highest)
+        s.Holdcfg.set(CfgLastDicNumber, text);
+    if (!s.LastDicNum.isEmpty() && numericValue(s.LastDicNum) < *highest)
+        s.LastDicNum = text;
+}
+
+}  // namespace
+
 bool SaveConfig(Session& s)
 {
+    keepDicCounterAboveStation(s);
     if (!fileExists(kConfigPath)) {
         s.prompts.message(QStringLiteral("Unable to find cfg file ") + kConfigPath);
         return false;
@@ -104,12 +125,9 @@ bool SaveConfig(Session& s)
 
 bool SetConfigCounter(Session& s, int line, const QString& value)
 {
-    const QString v = trimBlanks(value);
-    bool ok = false;
-    v.toDouble(&ok);
-    if (!ok || v.isEmpty())
+    if (!DicCounterValue(value))
         return false;
-    s.Holdcfg.set(line, v);
+    s.Holdcfg.set(line, trimBlanks(value));
     return true;
 }
 

@@ -60,13 +60,16 @@ QStringList configLines(const TextList& holdcfg);
 // Rewrites the file with 23 lines at once, so a crash leaves the old file or the new one.
 bool WriteConfigFile(const QString& path, const QStringList& lines23, QString* error = nullptr);
 
-// The save sequence's rewrite: line 5 becomes the Proc# box value + 1 ("000"), then all 23
-// entries are written. A missing file gives "Unable to find cfg file " + path and writes nothing.
+// The save sequence's rewrite: line 5 becomes the Proc# box value + 1 ("000"), line 19 (and
+// LastDicNum) at least the highest DIC/pH number the station on screen holds, then all 23
+// entries are written. A missing file gives "Unable to find cfg file " + path and writes nothing
+// (line 19 is still raised in memory, for the next station's numbers).
 bool SaveConfig(Session& s);
 
 // Stores a counter the program keeps in the configuration (the last DIC/pH bottle, line 19),
-// trimmed. Only a number is taken: anything else leaves the entry as it
-// was, so an empty line can never shift the lines after it. Returns true when stored.
+// trimmed. Only a whole number the counter can count on from is taken (DicCounterValue):
+// anything else leaves the entry as it was, so an empty line can never shift the lines after
+// it, nor a scanned label stop the numbering. Returns true when stored.
 bool SetConfigCounter(Session& s, int line, const QString& value);
 
 // A configured file name (lines 10-15, 23) that is fit to name a file in the program folder;

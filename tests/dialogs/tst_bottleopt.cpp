@@ -143,6 +143,8 @@ private slots:
     void eraseTwiceCountsAfresh();
     void sccoosWritesNoPhyto();
     void insertMovesBottlesDown();
+    void insertNumbersMovedPartnerBottles_data();
+    void insertNumbersMovedPartnerBottles();
     void insertRefusedWhenAllRowsHoldDepths();
     void loadCaseFlasks_data();
     void loadCaseFlasks();
@@ -503,6 +505,30 @@ void TestBottleOpt::insertMovesBottlesDown()
     QCOMPARE(c.s.FlaskList[3], "103");
     QCOMPARE(c.s.FlaskList[4], "keep");
     QCOMPARE(c.g().text(kInitialsRow, ColSample), "Init.");
+}
+
+// The partner grid numbers its bottles as a base log's layout leaves them; a saved log does
+// not load that column, and the insert adds no numbers there.
+void TestBottleOpt::insertNumbersMovedPartnerBottles_data()
+{
+    QTest::addColumn<bool>("numbered");
+    QTest::newRow("numbered by the layout") << true;
+    QTest::newRow("loaded from a saved log") << false;
+}
+
+void TestBottleOpt::insertNumbersMovedPartnerBottles()
+{
+    QFETCH(bool, numbered);
+    Cast c(depths(10));
+    SampleLog& p = c.s.frmNIVO.SampleLog;
+    if (numbered)
+        for (int r = 1; r <= 10; ++r)
+            p.setText(r, 0, QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')));
+    c.prompts.answer(Answer::Yes);
+    c.ok("INSERT BOTTLE -MOVE OTHERS DOWN", 3);
+    for (int r = 1; r <= 11; ++r)
+        QCOMPARE(p.text(r, 0), numbered ? QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')) : QString());
+    QCOMPARE(p.text(12, 0), QString());
 }
 
 void TestBottleOpt::insertRefusedWhenAllRowsHoldDepths()

@@ -54,6 +54,8 @@ private slots:
     void badBottleTextIsNotACounter();
     void labelsFollowTheKind();
     void okOffTheBottlesChangesNothing();
+    void okWritesNoNumberTwice_data();
+    void okWritesNoNumberTwice();
     void offersSkipNumbersTheStationHolds();
     void widgetOpensFromStoreAndAppliesToGrid();
 };
@@ -67,6 +69,7 @@ void TestDicPhDialog::loadOffersTheNextBottle_data()
     QTest::newRow("from configuration") << "" << "40" << "41";
     QTest::newRow("not a whole number") << "57.5" << "57.5" << "58.5";
     QTest::newRow("number then text") << "57x" << "57x" << "58";
+    QTest::newRow("a label past the counter") << "9999999999999999" << "9999999999999999" << "";
 }
 
 void TestDicPhDialog::loadOffersTheNextBottle()
@@ -178,6 +181,59 @@ void TestDicPhDialog::okOffTheBottlesChangesNothing()
     QVERIFY(d.s.frmAddDICpH.visible);
     frmAddDICpH_Cancel(d.s);
     QVERIFY(!d.s.frmAddDICpH.visible);
+}
+
+void TestDicPhDialog::okWritesNoNumberTwice_data()
+{
+    QTest::addColumn<QString>("bottle5");  // DIC/pH cell of bottle 5 when OK is pressed
+    QTest::addColumn<QString>("own");      // the cell of bottle 4, the dialog's own
+    QTest::addColumn<QStringList>("boxes"); // number of samples, first and second bottle #
+    QTest::addColumn<QString>("cell");     // bottle 4's cell afterwards
+    QTest::addColumn<QString>("counter");  // line 19 afterwards (it was 57)
+    QTest::addColumn<QString>("told");
+    QTest::newRow("taken meanwhile") << "58" << "" << QStringList{"1", "58", ""} << "59" << "59"
+                                     << "DIC/pH bottle 58 is on bottle 5 already: bottle 4 gets 59";
+    QTest::newRow("second taken") << "59/60" << "" << QStringList{"2", "58", "59"} << "58/61" << "61"
+                                  << "DIC/pH bottle 59 is on bottle 5 already: bottle 4 gets 61";
+    QTest::newRow("both the same") << "" << "" << QStringList{"2", "58", "58"} << "58/59" << "59"
+                                   << "DIC/pH bottle 58 is on this bottle already: bottle 4 gets 59";
+    QTest::newRow("held by the bottle itself") << "" << "58" << QStringList{"1", "58", ""} << "58"
+                                               << "58" << "";
+    QTest::newRow("same count, other form") << "058" << "" << QStringList{"1", "58", ""} << "59"
+                                            << "59"
+                                            << "DIC/pH bottle 58 is on bottle 5 already: bottle 4 gets 59";
+    QTest::newRow("a label is written as typed") << "9999999999999999" << ""
+                                                 << QStringList{"1", "9999999999999999", ""}
+                                                 << "9999999999999999" << "57" << "";
+    QTest::newRow("no free number left") << "999999999" << "old" << QStringList{"1", "999999999", ""}
+                                         << "old" << "57"
+                                         << "DIC/pH bottle 999999999 is on bottle 5 already and no "
+                                            "free number follows it";
+}
+
+void TestDicPhDialog::okWritesNoNumberTwice()
+{
+    QFETCH(QString, bottle5);
+    QFETCH(QString, own);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, cell);
+    QFETCH(QString, counter);
+    QFETCH(QString, told);
+    Dic d;
+    d.s.Holdcfg.set(19, "57");
+    d.s.grid().setText(4, ColDicPh, own);
+    d.type(indexed(ctl::dicPh::Boxes, 1), boxes[0]);
+    d.f().setTextFromUser(indexed(ctl::dicPh::Boxes, 2), boxes[1]);
+    d.f().setTextFromUser(indexed(ctl::dicPh::Boxes, 3), boxes[2]);
+    d.s.grid().setText(5, ColDicPh, bottle5);  // meanwhile, by a double-click
+    d.prompts.clear();
+    frmAddDICpH_OK(d.s);
+    QCOMPARE(d.s.grid().text(4, ColDicPh), cell);
+    QCOMPARE(d.s.grid().text(5, ColDicPh), bottle5);
+    QCOMPARE(d.s.Holdcfg[19], counter);
+    QCOMPARE(d.prompts.texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    // Refused, the dialog stays open for a bottle number that is free.
+    QCOMPARE(d.s.frmAddDICpH.visible, cell == QLatin1String("old"));
 }
 
 void TestDicPhDialog::offersSkipNumbersTheStationHolds()

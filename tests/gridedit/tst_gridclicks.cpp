@@ -298,6 +298,11 @@ void TestGridClicks::dicCellIsRemembered()
     click(s, 6, ColDicPh);
     QCOMPARE(s.LastDicNum, QStringLiteral("lost"));
     QCOMPARE(s.Holdcfg[19], QStringLiteral("42"));
+    // Nor does a scanned label, past what the counter counts.
+    s.grid().setText(7, ColDicPh, QStringLiteral("9999999999999999"));
+    click(s, 7, ColDicPh);
+    QCOMPARE(s.LastDicNum, QStringLiteral("9999999999999999"));
+    QCOMPARE(s.Holdcfg[19], QStringLiteral("42"));
 }
 
 void TestGridClicks::emptyO2TempWritesInsurance_data()

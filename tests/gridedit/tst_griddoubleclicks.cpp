@@ -4,6 +4,7 @@
 #include "grid/SampleLogView.h"
 #include "gridedit/GridClicks.h"
 #include "gridedit/GridDoubleClicks.h"
+#include "gridedit/HeldValue.h"
 #include "support/GridStation.h"
 #include "support/StationWindow.h"
 
@@ -39,6 +40,10 @@ private slots:
     void prodoMarks_data();
     void prodoMarks();
     void heldInitialsGoBack();
+    void secondPickUpHandsTheFirstBack_data();
+    void secondPickUpHandsTheFirstBack();
+    void dicCounterPastItsRange_data();
+    void dicCounterPastItsRange();
     void entryOrder_data();
     void entryOrder();
     void dialogsOpen();
@@ -199,6 +204,81 @@ void TestGridDoubleClicks::heldInitialsGoBack()
     QCOMPARE(s.GridClip, QString());
     QCOMPARE(s.frmInitials.cellCol, int(ColSalt));
     QCOMPARE(s.status(), QString());
+}
+
+// Only one value is held at a time: the first goes back to its own cell (a Prodo value with
+// its marks) before the second is picked up.
+void TestGridDoubleClicks::secondPickUpHandsTheFirstBack_data()
+{
+    QTest::addColumn<int>("firstCol");
+    QTest::addColumn<int>("secondCol");
+    QTest::newRow("flask, then Prodo") << int(ColFlask) << int(ColProdo);
+    QTest::newRow("Prodo, then flask") << int(ColProdo) << int(ColFlask);
+}
+
+void TestGridDoubleClicks::secondPickUpHandsTheFirstBack()
+{
+    QFETCH(int, firstCol);
+    QFETCH(int, secondCol);
+    TestSession t;
+    Session& s = t.s;
+    prepareGridStation(s);
+    SampleLog& g = s.grid();
+    g.setText(3, ColFlask, QStringLiteral("603"));
+    g.setText(6, ColFlask, QStringLiteral("606"));
+    for (int row : {3, 6}) {
+        g.setText(row, ColProdo, QStringLiteral("%1ABC").arg(row));
+        g.setColour(row, ColProdo, colour::Prodo);
+        g.setText(row, ColBtlComments, QStringLiteral("Prodo"));
+        s.frmNIVO.SampleLog.setText(row, ColProdo, QStringLiteral("X"));
+    }
+    const QString first = g.text(3, firstCol);
+    const QString second = g.text(6, secondCol);
+
+    doubleClick(s, 3, firstCol);
+    QCOMPARE(s.GridClip, first);
+    doubleClick(s, 6, secondCol);
+    QCOMPARE(s.GridClip, second);
+    QCOMPARE(s.GridClipRow, 6);
+    QCOMPARE(g.text(3, firstCol), first);
+    QCOMPARE(g.text(6, secondCol), QString());
+    QCOMPARE(g.colour(3, ColProdo), colour::Prodo);
+    QCOMPARE(g.text(3, ColBtlComments), QStringLiteral("Prodo"));
+    QCOMPARE(s.frmNIVO.SampleLog.text(3, ColProdo), QStringLiteral("X"));
+    QCOMPARE(s.status(kHeldValuePanel), HeldValueStatus(s));
+}
+
+// A counter the configuration holds past what counting by one reaches (written there by hand,
+// or by an older program) hands out no number; the crew is told, and the search ends.
+void TestGridDoubleClicks::dicCounterPastItsRange_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("16 digits, empty cell") << "9999999999999999" << "";
+    QTest::newRow("16 digits, a sample added to a note") << "9999999999999999" << "lost";
+    QTest::newRow("the last count") << "999999999" << "";
+}
+
+void TestGridDoubleClicks::dicCounterPastItsRange()
+{
+    QFETCH(QString, counter);
+    QFETCH(QString, cell);
+    TestSession t;
+    Session& s = t.s;
+    prepareGridStation(s);
+    SampleLog& g = s.grid();
+    s.Holdcfg.set(19, counter);
+    g.setText(5, ColDicPh, cell);
+    g.setText(9, ColDicPh, counter);  // a cell holding the counter's number, as the click found it
+    const QString comment = g.text(5, ColBtlComments);
+    t.prompts.answer(Answer::No);  // a filled cell asks first: No adds a sample
+    doubleClick(s, 5, ColDicPh);
+    QCOMPARE(g.text(5, ColDicPh), cell);
+    QCOMPARE(g.text(5, ColBtlComments), comment);
+    QCOMPARE(s.Holdcfg[19], counter);
+    QCOMPARE(t.prompts.texts().last(),
+             QStringLiteral("No DIC/pH bottle number follows %1: the last DIC sample # counts "
+                            "whole numbers up to 999999999").arg(counter));
 }
 
 void TestGridDoubleClicks::entryOrder_data()

@@ -1,3 +1,4 @@
+#include "grid/SampleLogLayout.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "support/SessionFixture.h"
@@ -16,7 +17,10 @@ private slots:
     void cruiseIdThatNamesAnotherFolderStopsStartUp();
     void saveConfigAdvancesStationAtomically();
     void saveConfigWithoutFileWritesNothing();
-    void countersTakeNumbersOnly();
+    void countersTakeWholeNumbersOnly_data();
+    void countersTakeWholeNumbersOnly();
+    void saveKeepsDicCounterAboveStation_data();
+    void saveKeepsDicCounterAboveStation();
 };
 
 void TestConfig::readsNonBlankLinesByPosition()
@@ -108,15 +112,69 @@ void TestConfig::saveConfigWithoutFileWritesNothing()
     QVERIFY(!d.exists(kConfigPath));
 }
 
-void TestConfig::countersTakeNumbersOnly()
+void TestConfig::countersTakeWholeNumbersOnly_data()
 {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");  // line 19 afterwards; it was "1000"
+    QTest::newRow("a number") << " 1012 " << "1012";
+    QTest::newRow("nine digits") << "999999999" << "999999999";
+    QTest::newRow("empty") << "" << "1000";
+    QTest::newRow("number then text") << "12a" << "1000";
+    QTest::newRow("not whole") << "41.5" << "1000";
+    QTest::newRow("negative") << "-3" << "1000";
+    QTest::newRow("ten digits") << "1000000000" << "1000";
+    QTest::newRow("a scanned label") << "9999999999999999" << "1000";
+    QTest::newRow("exponent") << "1e3" << "1000";
+}
+
+void TestConfig::countersTakeWholeNumbersOnly()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
     TestSession t;
     t.s.Holdcfg.set(19, "1000");
-    QVERIFY(SetConfigCounter(t.s, 19, "1012"));
-    QCOMPARE(t.s.Holdcfg[19], QStringLiteral("1012"));
-    QVERIFY(!SetConfigCounter(t.s, 19, ""));
-    QVERIFY(!SetConfigCounter(t.s, 19, "12a"));
-    QCOMPARE(t.s.Holdcfg[19], QStringLiteral("1012"));
+    QCOMPARE(SetConfigCounter(t.s, 19, value), stored != QLatin1String("1000"));
+    QCOMPARE(t.s.Holdcfg[19], stored);
+}
+
+void TestConfig::saveKeepsDicCounterAboveStation_data()
+{
+    QTest::addColumn<QStringList>("cells");  // DIC/pH cells of bottles 4, 5, ...
+    QTest::addColumn<QString>("counter");    // line 19 before the save
+    QTest::addColumn<QString>("lastDicNum");
+    QTest::addColumn<QString>("written");    // line 19 the save writes
+    QTest::addColumn<QString>("lastAfter");
+    QTest::newRow("set back by a click") << QStringList{"41", "42"} << "41" << "41" << "42" << "42";
+    QTest::newRow("two samples") << QStringList{"41/44", "42"} << "42" << "" << "44" << "";
+    QTest::newRow("already above") << QStringList{"41", "42"} << "50" << "50" << "50" << "50";
+    QTest::newRow("typed higher") << QStringList{"41"} << "41" << "60" << "41" << "60";
+    QTest::newRow("labels and notes count not")
+        << QStringList{"9999999999999999", "lost", "41.5", "39"} << "40" << "lost" << "40" << "39";
+    QTest::newRow("nothing drawn") << QStringList{} << "40" << "" << "40" << "";
+}
+
+void TestConfig::saveKeepsDicCounterAboveStation()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, counter);
+    QFETCH(QString, lastDicNum);
+    QFETCH(QString, written);
+    QFETCH(QString, lastAfter);
+    TempDrives d;
+    TestSession t;
+    d.writeLines(kConfigPath, configLines());
+    QVERIFY(ReadConfigFile(kConfigPath, t.s.Holdcfg));
+    t.s.Holdcfg.set(19, counter);
+    t.s.LastDicNum = lastDicNum;
+    t.s.header().setText(ctl::ProcNumBox, "007");
+    LayOutSampleGrid(t.s.grid());
+    for (int i = 0; i < cells.size(); ++i)
+        t.s.grid().setText(4 + i, ColDicPh, cells[i]);
+
+    QVERIFY(SaveConfig(t.s));
+    QCOMPARE(d.read(kConfigPath), crlf(configLines({{5, "008"}, {19, written}})));
+    QCOMPARE(t.s.Holdcfg[19], written);
+    QCOMPARE(t.s.LastDicNum, lastAfter);
 }
 
 QTEST_GUILESS_MAIN(TestConfig)
