@@ -6,7 +6,7 @@
 //   NEXT (load and layout of a station from its base log)
 //   the save (sample log, exports, laboratory files, printout to PDF, chlorophyll file)
 //   regen of the station csvs, per station, without the five-second wait
-//   with 10, 100 and 1000 stations already in the data folders
+//   with 10, 100 and 998 stations already in the data folders
 //
 // Run: build/bench/skev_bench [rounds] [stations...]   (rounds at least 20, default 25)
 #include "app/FormLoad.h"
@@ -18,10 +18,12 @@
 #include "export/SaveStation.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/Printer.h"
 #include "platform/Prompts.h"
 #include "session/Session.h"
 #include "support/FixedClock.h"
 #include "support/RecordingSpreadsheet.h"
+#include "support/SlowDisk.h"
 #include "support/TempDrives.h"
 
 #include <QApplication>
@@ -35,8 +37,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -232,6 +236,67 @@ public:
             const qint64 ns = timer.nsecsElapsed();
             for (const QString& target : targets)
                 throwAway(target, trash_);
+            best = best < 0 ? ns : qMin(best, ns);
+        }
+        return best;
+    }
+
+    // The same bytes written the way the program's safe writes go: a file the step replaced
+    // (a new inode) is written whole beside its place, synced and renamed over a file there;
+    // an append is a plain append. The best of three.
+    qint64 measureSafe(const FileWatch& watch, const QSet<QString>& except)
+    {
+        struct Write {
+            QByteArray bytes;
+            QString target;
+            bool replaced;
+        };
+        QList<Write> writes;
+        for (const QString& path : watch.written) {
+            if (except.contains(path))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QByteArray all = f.readAll();
+            struct stat st;
+            const FileState old = states_.value(path);
+            const bool appended = old.size >= 0 && ::stat(QFile::encodeName(path).constData(), &st) == 0
+                && st.st_ino == old.inode && all.size() >= old.size;
+            if (appended)
+                all = all.mid(old.size);
+            writes.append({all, path + QStringLiteral(".floor"), !appended});
+        }
+        qint64 best = -1;
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const Write& w : writes) {
+                QFile old(w.target);  // the file a replacement goes over, as the program's does
+                if (w.replaced && old.open(QIODevice::WriteOnly))
+                    old.write(w.bytes);
+            }
+            QElapsedTimer timer;
+            timer.start();
+            for (const Write& w : writes) {
+                if (!w.replaced) {
+                    QFile f(w.target);
+                    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+                        f.write(w.bytes);
+                    continue;
+                }
+                const QByteArray beside = QFile::encodeName(w.target + QStringLiteral(".new"));
+                const int fd = ::open(beside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (fd < 0)
+                    continue;
+                const bool whole = ::write(fd, w.bytes.constData(), size_t(w.bytes.size())) == w.bytes.size();
+                ::fdatasync(fd);
+                ::close(fd);
+                if (whole)
+                    ::rename(beside.constData(), QFile::encodeName(w.target).constData());
+            }
+            const qint64 ns = timer.nsecsElapsed();
+            for (const Write& w : writes)
+                if (QFile::exists(w.target))
+                    throwAway(w.target, trash_);
             best = best < 0 ? ns : qMin(best, ns);
         }
         return best;
@@ -514,6 +579,9 @@ public:
             next.program << nextNs;
             next.floor << floor_.measure(watch_);
         }
+        // The window paints what NEXT left before the crew saves: the save's waits for the disk
+        // would otherwise paint it inside the save's time.
+        untilIdle();
 
         floor_.before(root_);
         watch_.start();
@@ -531,13 +599,32 @@ public:
             save.floor << floor_.measure(watch_);
             saveFiles.program << saveNs - printNs_;
             saveFiles.floor << floor_.measure(watch_, {}, {pdf()});
+            saveFilesSafe.program << saveNs - printNs_;
+            saveFilesSafe.floor << floor_.measureSafe(watch_, {pdf()});
             print.program << printNs_;
             print.floor << floor_.measure(watch_, {pdf()});
         }
+        if (record)
+            printGrabbed.program << printGrabbedNs();
         for (const QString& path : watch_.created)
             if (!floor_.existedBefore(path) && QFile::exists(path))
                 throwAway(path, trash_);
         return true;
+    }
+
+    // The printout as it was made before its cells were painted the lean way: the grab of the
+    // window as it shows, printed as an image to a PDF of its own.
+    qint64 printGrabbedNs()
+    {
+        const QString file = root_ + QStringLiteral("/print-grabbed.pdf");
+        qputenv("SKEV_PRINT_TO_PDF", QFile::encodeName(file));
+        QElapsedTimer timer;
+        timer.start();
+        printImage(program_->window->grab().toImage(), PageOrientation::Portrait);
+        const qint64 ns = timer.nsecsElapsed();
+        qputenv("SKEV_PRINT_TO_PDF", QFile::encodeName(pdf()));
+        QFile::remove(file);
+        return ns;
     }
 
     // Regen of every saved station among 1 to 100.
@@ -563,7 +650,7 @@ public:
         return true;
     }
 
-    Figures next, save, saveFiles, print, regen;
+    Figures next, save, saveFiles, saveFilesSafe, print, printGrabbed, regen;
 
 private:
     QString pdf() const { return root_ + QStringLiteral("/print.pdf"); }
@@ -596,6 +683,55 @@ void longBlankLine()
                 timer.nsecsElapsed() / 1e6);
 }
 
+// The save on a slow disk: every sync takes 300 ms, as on a busy network share. The save waits
+// for each file; the window's event loop must not: the longest time it did not run during the
+// save is the figure (goal below 100 ms). A new station of a 10-station cruise is saved three
+// times (the later saves replace the saved log, keeping dated copies: more files to sync).
+void slowDiskSave()
+{
+    constexpr int kSyncMs = 300, kSaves = 3, kGoalMs = 100;
+    Cruise cruise(10);
+    Program program;
+    Session& s = program.s;
+    Command1_Click(s, 1);  // NEXT onto station 011, from its base log
+    QList<qint64> saves;
+    qint64 longestGap = 0;
+    int syncs = 0, onWindow = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        program.clock.set(program.clock.now().addSecs(60));
+        s.LogSaved = false;
+        untilIdle();  // the crew presses Save on a window that has shown the station
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGap = qMax(longestGap, now - last);
+            last = now;
+        });
+        probe.start(1);
+        test::SlowDisk slow(kSyncMs);
+        clock.start();
+        const SaveResult r = SaveStation(s);
+        const qint64 took = clock.nsecsElapsed();
+        longestGap = qMax(longestGap, took - last);
+        if (r != SaveResult::Saved) {
+            std::fprintf(stderr, "the slow-disk save did not save\n");
+            return;
+        }
+        saves << took;
+        syncs += slow.syncs();
+        onWindow += slow.syncsOnWindowThread();
+    }
+    std::printf("\nslow disk: every sync %d ms (10 stations, %d saves of station 011)\n", kSyncMs,
+                kSaves);
+    std::printf("  %-36s %9.3f ms   %d syncs a save, %d on the window's thread\n", "save",
+                median(saves), syncs / kSaves, onWindow);
+    std::printf("  %-36s %9.3f ms   (goal below %d ms)\n", "longest event-loop gap in a save",
+                longestGap / 1e6, kGoalMs);
+}
+
 }  // namespace
 
 // The offscreen platform's notes on window hints say nothing about the figures.
@@ -618,16 +754,26 @@ int main(int argc, char* argv[])
     qputenv("SKEV_DEMO_DIR", SKEV_DEMO_SOURCE);
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(20, atoi(argv[1])) : 25;
+    // Each cruise saves the station after its last one, and a Proc# goes up to 999.
+    constexpr int kMostStations = 998;
     QList<int> sizes;
     for (int i = 2; i < argc; ++i)
         sizes << qMax(1, atoi(argv[i]));
     if (sizes.isEmpty())
-        sizes = {10, 100, 1000};
+        sizes = {10, 100, kMostStations};
+    for (int stations : sizes) {
+        if (stations > kMostStations) {
+            std::fprintf(stderr, "at most %d stations: the station saved after them needs a "
+                                 "Proc# of 999 or less\n", kMostStations);
+            return 1;
+        }
+    }
 
-    std::printf("medians of %d rounds\n\n", rounds);
+    std::printf("medians of %d rounds, %d cores\n\n", rounds, QThread::idealThreadCount());
     longBlankLine();
     std::printf("\n");
     startUp(rounds);
+    slowDiskSave();
 
     std::list<CruiseBench> all;  // they stay where they are: the session holds its window's hooks
     for (int stations : sizes) {
@@ -652,6 +798,11 @@ int main(int argc, char* argv[])
         report("save", c.save);
         report("  of it the files", c.saveFiles);
         report("  of it the printout (PDF)", c.print);
+        std::printf("  %-36s %9.3f ms   floor %7.3f ms (written beside, synced, renamed)   ratio %6.1f\n",
+                    "  the files against safe writes", median(c.saveFilesSafe.program),
+                    median(c.saveFilesSafe.floor), c.saveFilesSafe.ratio());
+        std::printf("  %-36s %9.3f ms\n", "  the window's grab printed (before)",
+                    median(c.printGrabbed.program));
         report(qPrintable(QStringLiteral("regen per station (%1 stations)").arg(c.regenStations())),
                c.regen);
     }
@@ -660,6 +811,13 @@ int main(int argc, char* argv[])
     for (const CruiseBench& c : all)
         std::printf("  save / floor at %4d stations: %6.2f, without the printout %6.2f (goal at most 3)\n",
                     c.stations(), c.save.ratio(), c.saveFiles.ratio());
+    for (const CruiseBench& c : all)
+        std::printf("  save's files / the same written safely at %4d stations: %6.2f (goal at most 3)\n",
+                    c.stations(), c.saveFilesSafe.ratio());
+    for (const CruiseBench& c : all)
+        if (median(c.printGrabbed.program) > 0)
+            std::printf("  printout / the grab printed at %4d stations: %6.2f (goal at most 0.5)\n",
+                        c.stations(), median(c.print.program) / median(c.printGrabbed.program));
     const CruiseBench& first = all.front();
     for (const CruiseBench& c : all) {
         if (&c == &first || median(first.save.program) <= 0)

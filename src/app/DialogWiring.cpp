@@ -1,5 +1,6 @@
 #include "app/DialogWiring.h"
 
+#include "app/FormOnDemand.h"
 #include "dialogs/BottleOptDialog.h"
 #include "dialogs/ChangeColsDialog.h"
 #include "dialogs/ChangeColsLogic.h"
@@ -19,11 +20,12 @@ void WireDialogs(QWidget& mainWindow, Session& s)
     frmComments_Design(s);
     frmInitials_Design(s);
     frmChangeCols_Design(s);
-    new BottleOptDialog(s, &mainWindow);
-    new DicPhDialog(s, &mainWindow);
-    new CommentsDialog(s, &mainWindow);
-    new InitialsDialog(s, &mainWindow);
-    new ChangeColsDialog(s, &mainWindow);
+    QWidget* w = &mainWindow;
+    BuildWhenShown(s.frmBottleOpt, w, [&s, w] { new BottleOptDialog(s, w); });
+    BuildWhenShown(s.frmAddDICpH, w, [&s, w] { new DicPhDialog(s, w); });
+    BuildWhenShown(s.frmComments, w, [&s, w] { new CommentsDialog(s, w); });
+    BuildWhenShown(s.frmInitials, w, [&s, w] { new InitialsDialog(s, w); });
+    BuildWhenShown(s.frmChangeCols, w, [&s, w] { new ChangeColsDialog(s, w); });
 }
 
 }  // namespace skev

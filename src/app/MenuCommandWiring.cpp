@@ -1,5 +1,6 @@
 #include "app/MenuCommandWiring.h"
 
+#include "app/FormOnDemand.h"
 #include "app/MenuCommands.h"
 #include "app/SampFormWindow.h"
 #include "dialogs/AboutDialog.h"
@@ -10,6 +11,7 @@
 #include "session/Session.h"
 
 #include <QAction>
+#include <QImage>
 #include <QPointer>
 
 namespace skev {
@@ -40,11 +42,12 @@ void WireMenuCommands(SampFormWindow& window, Session& s)
     // Windows of their own, not children of the main window: their controls share names with
     // the header's ("Text1(1)", "Command1(0)"), which are looked up by name under the window.
     // Still, the program ends with the main window, whichever of them is open.
-    for (QWidget* dialog : {static_cast<QWidget*>(new StaListDialog(s)),
-                            static_cast<QWidget*>(new EditCfgDialog(s))}) {
+    const auto ownWindow = [w](QWidget* dialog) {
         dialog->setAttribute(Qt::WA_QuitOnClose, false);
         QObject::connect(w, &QObject::destroyed, dialog, [dialog] { delete dialog; });
-    }
+    };
+    BuildWhenShown(s.frmStaList, w, [&s, ownWindow] { ownWindow(new StaListDialog(s)); });
+    BuildWhenShown(s.frmEditCfg, w, [&s, ownWindow] { ownWindow(new EditCfgDialog(s)); });
 
     onMenu(w, s, ctl::PrintPortraitItem, [&s] { mnuPrint_Click(s); });
     onMenu(w, s, ctl::PrintLandscapeItem, [&s] { mnuLandscape_Click(s); });

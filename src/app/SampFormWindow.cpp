@@ -27,10 +27,14 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QMenuBar>
-#include <QPixmap>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace skev {
@@ -87,6 +91,33 @@ const QList<Menu>& menuTable()
     return menus;
 }
 
+// A header box is as wide as its text needs, as the grid's columns are, so nothing typed or
+// loaded shows cut; it never narrows below its own size.
+void widenToText(QLineEdit* box, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins();
+    // The box keeps a margin of 2 pixels on each side of its text, and room for the cursor.
+    const QSize textSize(box->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 5,
+                         box->fontMetrics().height());
+    const int needed =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, textSize, box).width();
+    box->setMinimumWidth(needed > box->sizeHint().width() ? needed : 0);
+}
+
+void widenToText(QComboBox* box, const QString& text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    const QSize textSize(box->fontMetrics().horizontalAdvance(text) + 5, box->fontMetrics().height());
+    const int needed =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, textSize, box).width();
+    box->setMinimumWidth(needed > box->sizeHint().width() ? needed : 0);
+}
+
 struct HeaderBox {
     const QString* name;
     const char* label;
@@ -126,6 +157,16 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     buildMenus();
     buildStatusBar();
     BindControls(s_.header(), this);
+    // After the binder's own connection, so the box holds its new text when it is measured.
+    const auto widen = [this](const QString& name) {
+        QWidget* box = headerBoxes_.value(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            widenToText(edit, edit->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(box))
+            widenToText(combo, combo->currentText());
+    };
+    connect(&s_.header(), &FormControls::changed, this, widen);
+    connect(&s_.header(), &FormControls::userEdited, this, widen);
     connectCommands();
     WireSaveCommands(*this, s_);
     WireChlStaCstCommands(*this, s_);
@@ -157,6 +198,13 @@ SampFormWindow::SampFormWindow(Session& s, QWidget* parent) : QMainWindow(parent
     resize(1180, 720);
 }
 
+SampFormWindow::~SampFormWindow()
+{
+    // The session outlives the window; a box losing the focus as the window goes still ends a
+    // command.
+    s_.afterCommand = nullptr;
+}
+
 void SampFormWindow::buildHeader(QGridLayout* grid)
 {
     for (const HeaderBox& box : headerBoxes()) {
@@ -175,6 +223,7 @@ void SampFormWindow::buildHeader(QGridLayout* grid)
             field = combo;
         }
         field->setObjectName(name);
+        headerBoxes_.insert(name, field);
         label->setBuddy(field);
         grid->addWidget(label, box.row, box.col);
         grid->addWidget(field, box.row + 1, box.col);
@@ -243,7 +292,7 @@ void SampFormWindow::connectCommands()
                    [this] { mnuLoadILog_Click(s_); });
 }
 
-QPixmap SampFormWindow::printImage()
+QImage SampFormWindow::printImage()
 {
     view_->applyWidths();
     struct BoxLook {
@@ -262,7 +311,27 @@ QPixmap SampFormWindow::printImage()
     const QModelIndex current = view_->currentIndex();
     view_->selectionModel()->clear();
 
-    const QPixmap image = grab();
+    // A picture, as Qt gives widgets to a printer in any case: the page's own text and frames
+    // would cost the PDF far more (its fonts embedded, every stroke written). Its cells are
+    // painted the lean way.
+    // The whole grid goes on paper, whatever part of it the window shows (a long comment widens
+    // its column past the window's edge): the page is as much larger as the grid needs, and
+    // what lies below the grid moves down with it.
+    const QRect shown(view_->mapTo(this, QPoint(0, 0)), view_->size());
+    const QSize extra = (view_->wholeSize() - shown.size()).expandedTo(QSize(0, 0));
+    QImage image((size() + extra) * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
+    image.fill(palette().color(QPalette::Window));
+    view_->usePrintCells(true);
+    {
+        QPainter painter(&image);
+        render(&painter, QPoint(), QRegion(0, 0, width(), shown.bottom() + 1));
+        const QRect below(0, shown.bottom() + 1, width(), height() - shown.bottom() - 1);
+        if (!below.isEmpty())
+            render(&painter, QPoint(0, below.top() + extra.height()), QRegion(below));
+        view_->renderWhole(painter, shown.topLeft());
+    }
+    view_->usePrintCells(false);
 
     view_->setCurrentIndex(current);
     for (const BoxLook& b : boxes) {

@@ -1,8 +1,9 @@
 #pragma once
+#include <QHash>
 #include <QMainWindow>
 
 class QAction;
-class QPixmap;
+class QImage;
 class QGridLayout;
 
 namespace skev {
@@ -17,13 +18,15 @@ class SampFormWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit SampFormWindow(Session& s, QWidget* parent = nullptr);
+    ~SampFormWindow() override;
     SampleLogView* gridView() const { return view_; }
     QAction* menuAction(const QString& name) const;
 
     // The window as the printout shows it: columns fitted to their text, every box showing the
     // start of its text, and without the text cursor, the boxes' selections or the grid's
-    // current cell, which belong to the crew's work on screen and not to the log.
-    QPixmap printImage();
+    // current cell, which belong to the crew's work on screen and not to the log. The window is
+    // as it was afterwards.
+    QImage printImage();
 
 protected:
     // The title bar's close, Alt+F4 and File, Exit all come here: the window closes only when
@@ -42,6 +45,7 @@ private:
     Session& s_;
     SampleLogView* view_ = nullptr;
     bool closeAsked_ = false;  // the window was asked to close while a command ran
+    QHash<QString, QWidget*> headerBoxes_;  // the station header's boxes, by their names
 };
 
 }  // namespace skev

@@ -5,9 +5,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QWidget>
+
+#include <memory>
 
 namespace skev {
 
@@ -54,16 +58,46 @@ void applyToWidget(const ControlState& st, QWidget* w)
         w->setToolTip(st.toolTip);
 }
 
-void apply(FormControls& controls, QWidget* root, const QString& name)
+// The form's named actions and widgets, found once: a status or control change looks its
+// widget up here instead of searching the whole window. An action wins over a widget of the
+// same name (a menu and its menu bar entry), and of two widgets the one a search by name finds
+// first.
+class NameMap {
+public:
+    explicit NameMap(QWidget* root)
+    {
+        add<QAction>(root);
+        add<QWidget>(root);
+    }
+    QObject* find(const QString& name) const { return objects_.value(name); }
+
+private:
+    template <typename T>
+    void add(QObject* parent)
+    {
+        // A search by name looks at all of an object's children before their children.
+        const QObjectList& children = parent->children();
+        for (QObject* child : children)
+            if (qobject_cast<T*>(child) && !child->objectName().isEmpty()
+                && !objects_.contains(child->objectName()))
+                objects_.insert(child->objectName(), child);
+        for (QObject* child : children)
+            add<T>(child);
+    }
+    QHash<QString, QPointer<QObject>> objects_;
+};
+
+void apply(FormControls& controls, QWidget* root, const NameMap& names, const QString& name)
 {
     const ControlState st = controls.value(name);
     if (name == ctl::Caption) {
         root->window()->setWindowTitle(st.text);
         return;
     }
-    if (auto* a = root->findChild<QAction*>(name))
+    QObject* o = names.find(name);
+    if (auto* a = qobject_cast<QAction*>(o))
         applyToAction(st, a);
-    else if (auto* w = root->findChild<QWidget*>(name))
+    else if (auto* w = qobject_cast<QWidget*>(o))
         applyToWidget(st, w);
 }
 
@@ -86,13 +120,16 @@ void listen(FormControls& controls, QWidget* w)
 
 void BindControls(FormControls& controls, QWidget* root)
 {
+    auto names = std::make_shared<const NameMap>(root);
     for (const QString& name : controls.names())
-        apply(controls, root, name);
+        apply(controls, root, *names, name);
     for (QWidget* w : root->findChildren<QWidget*>())
         if (!w->objectName().isEmpty())
             listen(controls, w);
     QObject::connect(&controls, &FormControls::changed, root,
-                     [&controls, root](const QString& name) { apply(controls, root, name); });
+                     [&controls, root, names](const QString& name) {
+                         apply(controls, root, *names, name);
+                     });
 }
 
 }  // namespace skev

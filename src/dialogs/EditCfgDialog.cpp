@@ -58,6 +58,8 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
             setVisible(s_.frmEditCfg.controls.isVisible(name));
     });
     resize(720, 640);
+    if (s_.frmEditCfg.visible)
+        show();  // built by the showing of its form
 }
 
 bool EditCfgDialog::eventFilter(QObject* watched, QEvent* event)

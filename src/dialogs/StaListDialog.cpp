@@ -45,8 +45,10 @@ StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         if (name == ctl::FormShown)
             setVisible(s_.frmStaList.controls.isVisible(name));
     });
-    connect(&s_.frmStaList.SampleLog, &SampleLog::columnWidthChanged, this, [this] { applyWidths(); });
+    new ColumnFitter(*grid_, s_.frmStaList.SampleLog, [this] { applyWidths(); });
     resize(640, 720);
+    if (s_.frmStaList.visible)
+        show();  // built by the showing of its form
 }
 
 void StaListDialog::applyWidths()
@@ -72,12 +74,6 @@ void StaListDialog::applyWidths()
                         qBound(room.top(), y(), room.bottom() + 1 - outer.height()));
     if (within != pos())
         move(within);
-}
-
-void StaListDialog::showEvent(QShowEvent* e)
-{
-    applyWidths();
-    QDialog::showEvent(e);
 }
 
 void StaListDialog::hideEvent(QHideEvent* e)

@@ -16,7 +16,6 @@ public:
 
 protected:
     void hideEvent(QHideEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void applyWidths();

@@ -20,6 +20,8 @@ void StoreDialog::bindToStore()
 {
     BindControls(form_.controls, this);
     connect(&form_.controls, &FormControls::changed, this, &StoreDialog::follow);
+    if (form_.visible)
+        appear();  // built by the showing of its form
 }
 
 void StoreDialog::follow(const QString& name)

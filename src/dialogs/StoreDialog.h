@@ -17,8 +17,8 @@ public:
     StoreDialog(Form& form, const QString& name, QWidget* parent);
 
 protected:
-    // Binds the child widgets to the store and starts following its "Form" control; call once
-    // the children are built.
+    // Binds the child widgets to the store and starts following its "Form" control, appearing
+    // at once when the form is shown already; call once the children are built.
     void bindToStore();
     // The dialog's two buttons Command1(0) and Command1(1), neither of them taking Enter.
     QHBoxLayout* okCancelButtons(const QString& okCaption, const QString& cancelCaption,

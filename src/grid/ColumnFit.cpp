@@ -2,6 +2,7 @@
 
 #include "grid/SampleLog.h"
 
+#include <QEvent>
 #include <QTableView>
 #include <cmath>
 
@@ -29,6 +30,52 @@ void FitColumnsToText(QTableView& view, const SampleLog& grid)
             continue;
         view.setColumnWidth(c, qMax(ColumnWidthPixels(view, grid.colWidth(c)), cells.sizeHintForColumn(c)));
     }
+}
+
+ColumnFitter::ColumnFitter(QTableView& view, const SampleLog& grid, std::function<void()> fit)
+    : QObject(&view), view_(view), fit_(std::move(fit))
+{
+    view.installEventFilter(this);
+    connect(&grid, &SampleLog::layoutReset, this, &ColumnFitter::changed);
+    connect(&grid, &SampleLog::columnWidthChanged, this, &ColumnFitter::changed);
+    connect(&grid, &SampleLog::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    changed();
+            });
+}
+
+void ColumnFitter::fitNow()
+{
+    pending_ = false;
+    fit_();
+}
+
+void ColumnFitter::fitIfPending()
+{
+    if (pending_)
+        fitNow();
+}
+
+void ColumnFitter::changed()
+{
+    pending_ = true;
+    if (queued_ || !view_.isVisible())
+        return;
+    queued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        queued_ = false;
+        if (view_.isVisible())
+            fitIfPending();
+    }, Qt::QueuedConnection);
+}
+
+bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the first paint of the shown view, so it never shows the widths of before a change.
+    if (watched == &view_ && event->type() == QEvent::Show)
+        fitIfPending();
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace skev

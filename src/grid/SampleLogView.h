@@ -3,6 +3,8 @@
 
 namespace skev {
 
+class ColumnFitter;
+class PrintCellDelegate;
 class SampleLog;
 
 // Shows a sample log grid with its column widths (twips, scaled to the view's face and widened to
@@ -13,11 +15,22 @@ class SampleLogView : public QTableView {
 public:
     explicit SampleLogView(SampleLog& grid, QWidget* parent = nullptr);
     SampleLog& grid() { return grid_; }
-    void applyWidths();  // at once; text changes fit the columns when the event loop next runs
+    // A change of the layout or the text fits the columns once, when the event loop next runs
+    // or the view is shown; this fits them now when a change is still waiting.
+    void applyWidths();
+    // While on, the cells are painted the printout's way (PrintCellDelegate), the text where
+    // the screen's cells have it.
+    void usePrintCells(bool on);
+    // The size at which every row and column shows whole, without scroll bars.
+    QSize wholeSize() const;
+    // Paints the whole grid at `at`, every column and row, whatever part of it is on screen.
+    void renderWhole(QPainter& painter, const QPoint& at);
 
 private:
     SampleLog& grid_;
-    bool fitPending_ = false;
+    ColumnFitter* fitter_ = nullptr;
+    QAbstractItemDelegate* screenCells_ = nullptr;
+    PrintCellDelegate* printCells_ = nullptr;
 };
 
 }  // namespace skev

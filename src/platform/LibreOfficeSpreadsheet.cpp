@@ -1,8 +1,10 @@
 #include "platform/BusyWait.h"
+#include "platform/OffWindowThread.h"
 #include "platform/Paths.h"
 #include "platform/Printer.h"
 #include "platform/ProcessGroup.h"
 #include "platform/Spreadsheet.h"
+#include "platform/WorkLeftovers.h"
 #include "platform/WriteProblem.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,39 @@ constexpr int kQuitMs = 10000;
 constexpr int kReapMs = 3000;
 // The least a probe of a sheet's folder writes, when the template's size is not known.
 constexpr qint64 kLeastSheetBytes = 4096;
+
+// What one sheet's folder holds: the script, its job, the office's profile and log.
+const QString kScript = QStringLiteral("LibreOfficeSheet.py");
+const QString kJob = QStringLiteral("job.json");
+const QString kProfile = QStringLiteral("profile");
+const QString kOfficeLog = QStringLiteral("office.log");
+
+// The folder of one sheet in the temporary folder: "skev-sheet-<process id>-XXXXXX".
+QString sheetFolderTemplate()
+{
+    return QDir::tempPath() + QStringLiteral("/skev-sheet-") + workProcessId()
+        + QStringLiteral("-XXXXXX");
+}
+
+// Removes the folders that sheets of killed runs left (about half a megabyte each, mostly the
+// office's profile): a folder of that name holding anything else is not the program's.
+void removeLeftSheetFolders()
+{
+    static const QRegularExpression name(QStringLiteral("^skev-sheet-([0-9]+)-[A-Za-z0-9]{6}$"));
+    removeLeftoversOnce(QDir::tempPath(), name, [](const QString& path) {
+        const QFileInfo info(path);
+        if (!info.isDir() || info.isSymLink())
+            return;
+        QDir folder(path);
+        const QStringList ours{kScript, kJob, kProfile, kOfficeLog};
+        const QStringList entries =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries)
+            if (!ours.contains(entry))
+                return;
+        folder.removeRecursively();
+    });
+}
 
 void set(QString* error, const QString& text)
 {
@@ -114,6 +149,7 @@ public:
 
     bool start(QString* error) override
     {
+        runOffWindowThread(removeLeftSheetFolders);
         soffice_ = findSoffice();
         if (soffice_.isEmpty()) {
             set(error, QStringLiteral("LibreOffice (soffice) is not installed"));
@@ -225,20 +261,20 @@ private:
     bool launch(const QString& python, QString* error)
     {
         stop();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QFile script(dir_->filePath(QStringLiteral("LibreOfficeSheet.py")));
-        QFile job(dir_->filePath(QStringLiteral("job.json")));
+        dir_ = std::make_unique<QTemporaryDir>(sheetFolderTemplate());
+        QFile script(dir_->filePath(kScript));
+        QFile job(dir_->filePath(kJob));
         QFile source(QStringLiteral(":/platform/LibreOfficeSheet.py"));
         // Each run has its own pipe and profile: an office left from another run is never
         // reached by mistake.
         const QJsonObject settings{
             {QStringLiteral("soffice"), soffice_},
-            {QStringLiteral("profile"), dir_->filePath(QStringLiteral("profile"))},
+            {QStringLiteral("profile"), dir_->filePath(kProfile)},
             {QStringLiteral("pipe"), QStringLiteral("skev_%1_%2_%3")
                                          .arg(QCoreApplication::applicationPid())
                                          .arg(++runs_)
                                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))},
-            {QStringLiteral("officeLog"), dir_->filePath(QStringLiteral("office.log"))},
+            {QStringLiteral("officeLog"), dir_->filePath(kOfficeLog)},
         };
         if (!dir_->isValid() || !source.open(QIODevice::ReadOnly) || !script.open(QIODevice::WriteOnly)
             || script.write(source.readAll()) < 0 || !job.open(QIODevice::WriteOnly)

@@ -1,10 +1,23 @@
 #include "platform/OutputFile.h"
 
+#include "platform/OffWindowThread.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/WorkLeftovers.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+
+#include <atomic>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+#endif
 
 namespace skev {
 
@@ -24,6 +37,67 @@ QByteArray encode(const QStringList& lines)
         bytes += "\r\n";
     }
     return bytes;
+}
+
+// A new copy as a killed run leaves it beside its file.
+const QRegularExpression& leftoverCopy()
+{
+    static const QRegularExpression name(QStringLiteral("^.+\\.skev-new-([0-9]+)-[0-9]+$"));
+    return name;
+}
+
+std::atomic<quint32> copiesMade{0};
+
+// Creates the new file beside target, under a name no file has; private: only its owner may
+// read it until it has the old file's permissions. Unbuffered, as the appends are: every byte
+// has reached the file, or failed to, before it is moved into place.
+bool createBeside(QFile& file, const QString& target, bool isPrivate, QString* error)
+{
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(target + QStringLiteral(".skev-new-") + workProcessId()
+                         + QLatin1Char('-') + QString::number(++copiesMade));
+        if (isPrivate ? file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                      : file.open(mode))
+            return true;
+        if (!QFileInfo::exists(file.fileName()))
+            break;  // not a name taken by an earlier run's copy: the folder refuses
+    }
+    setError(error, file.errorString());
+    return false;
+}
+
+// Asks the drive to hold what was written through the descriptor; empty when it does (or
+// syncing is not a thing that file has).
+QString syncToDisk(int fd)
+{
+#ifdef Q_OS_WIN
+    if (!FlushFileBuffers(HANDLE(_get_osfhandle(fd))))
+        return qt_error_string(int(GetLastError()));
+#elif defined(Q_OS_DARWIN)
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return qt_error_string(errno);
+#else
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
+        return qt_error_string(errno);
+#endif
+    return QString();
+}
+
+// Moves the file over `to` in one step; empty when done.
+QString renameOver(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                     reinterpret_cast<const wchar_t*>(to.utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return qt_error_string(int(GetLastError()));
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return qt_error_string(errno);
+#endif
+    return QString();
 }
 
 }  // namespace
@@ -72,6 +146,12 @@ bool OutputFile::open(const QString& programPath, Mode mode, QString* error, con
         setError(error, QStringLiteral("it is not a plain file"));
         return false;
     }
+    if (priorSize_ >= 0 && !info.isWritable()) {
+        setError(error, QStringLiteral("the file is read-only"));
+        return false;
+    }
+    // A link stays a link: the file it points to takes the new content.
+    target_ = priorSize_ >= 0 && info.isSymLink() ? info.canonicalFilePath() : native_;
     QByteArray old;
     if (priorSize_ >= 0 && mode == Mode::Extend) {
         QFile in(native_);
@@ -90,17 +170,16 @@ bool OutputFile::open(const QString& programPath, Mode mode, QString* error, con
             return false;
         backup_ = nativePath(backup);
     }
-    // Unbuffered for the same reason as above; it also keeps QSaveFile from committing a
-    // file whose last buffered bytes could not be written.
-    replacement_ = std::make_unique<QSaveFile>(native_);
-    if (!replacement_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, replacement_->errorString());
+    replacement_ = std::make_unique<QFile>();
+    if (!createBeside(*replacement_, target_, priorSize_ >= 0, error)) {
         replacement_.reset();
         if (!backup_.isEmpty())
             QFile::remove(backup_);
         backup_.clear();
         return false;
     }
+    if (priorSize_ >= 0)
+        replacement_->setPermissions(info.permissions());
     open_ = true;
     return old.isEmpty() || writeBytes(old, error);
 }
@@ -141,10 +220,32 @@ bool OutputFile::commit(QString* error)
     }
     if (mode_ == Mode::Append) {
         append_.close();
-    } else if (!replacement_->commit()) {
-        setError(error, replacement_->errorString());
-        rollback();
-        return false;
+    } else {
+        // The disk's part, which a slow drive or a network share can make long: the windows
+        // are served meanwhile, and nothing else happens until the file is in place or not.
+        QFile& file = *replacement_;
+        const QString& target = target_;
+        QString failed;
+        runOffWindowThread([&file, &target, &failed] {
+            failed = syncToDisk(file.handle());
+            file.unsetError();
+            file.close();
+            if (failed.isEmpty() && file.error() != QFileDevice::NoError)
+                failed = file.errorString();
+            if (failed.isEmpty())
+                failed = renameOver(file.fileName(), target);
+            removeLeftoversOnce(QFileInfo(target).absolutePath(), leftoverCopy(),
+                                [](const QString& path) {
+                                    const QFileInfo copy(path);
+                                    if (copy.isFile() && !copy.isSymLink())  // as made here
+                                        QFile::remove(path);
+                                });
+        });
+        if (!failed.isEmpty()) {
+            setError(error, failed);
+            rollback();
+            return false;
+        }
     }
     open_ = false;
     replacement_.reset();
@@ -164,7 +265,11 @@ void OutputFile::rollback()
         else
             QFile::resize(native_, priorSize_);
     }
-    replacement_.reset();  // a QSaveFile destroyed uncommitted removes its new file
+    if (replacement_) {
+        replacement_->close();
+        QFile::remove(replacement_->fileName());
+        replacement_.reset();
+    }
     if (!backup_.isEmpty())
         QFile::remove(backup_);  // the old file never left its place
     backup_.clear();

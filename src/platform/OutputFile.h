@@ -5,14 +5,15 @@
 
 #include <memory>
 
-class QSaveFile;
-
 namespace skev {
 
 // One output file, held open from the moment a step opens it until its lines are in place,
 // that never leaves the file half-changed when a write fails (a full disk, a drive that goes
 // away) or the work is abandoned. Lines are Latin-1, each ended by CR LF; paths are program
 // paths, mapped through nativePath().
+//
+// A new file beside the old one is named "<name>.skev-new-<process id>-<n>": one that a
+// killed run left is removed by the first commit into its folder of a later run.
 class OutputFile {
 public:
     enum class Mode {
@@ -46,7 +47,9 @@ public:
     bool write(const QStringList& lines, QString* error = nullptr);
     bool writeBytes(const QByteArray& bytes, QString* error = nullptr);  // as they are
     // Puts the lines in place for good: Append's file is closed, Replace's and Extend's new
-    // file is moved over the old one. Returns false (and rolls back) when that fails.
+    // file is synced to the disk and moved over the old one; that is done off the windows'
+    // thread, which waits for it in the event loop (runOffWindowThread). Returns false (and
+    // rolls back) when that fails.
     bool commit(QString* error = nullptr);
     // Closes the file and undoes what was done to it since open (see Mode).
     void rollback();
@@ -59,7 +62,8 @@ private:
     qint64 priorSize_ = -1;
     QString backup_;  // native name of the copy this open made, removed on rollback
     QFile append_;
-    std::unique_ptr<QSaveFile> replacement_;
+    QString target_;  // native file that the replacement takes the place of (a link's target)
+    std::unique_ptr<QFile> replacement_;  // the new content, beside the target
 };
 
 }  // namespace skev

@@ -2,11 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QWidget>
 
 namespace skev {
 
@@ -24,14 +23,7 @@ QString printToPdfFileFor(const QString& what)
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + what + QStringLiteral(".pdf"));
 }
 
-QString printWidgetImage(QWidget* widget, PageOrientation orientation)
-{
-    if (!widget)
-        return QStringLiteral("Nothing to print");
-    return printImage(widget->grab(), orientation);
-}
-
-QString printImage(const QPixmap& image, PageOrientation orientation)
+QString printImage(const QImage& image, PageOrientation orientation)
 {
     const QString pdf = printToPdfFile();
     QPrinter printer(QPrinter::HighResolution);
@@ -57,7 +49,7 @@ QString printImage(const QPixmap& image, PageOrientation orientation)
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.setViewport(page.x(), page.y(), size.width(), size.height());
     painter.setWindow(image.rect());
-    painter.drawPixmap(0, 0, image);
+    painter.drawImage(0, 0, image);
     if (!painter.end())
         return QStringLiteral("The printer did not take the page");
     return QString();

@@ -1,8 +1,7 @@
 #pragma once
 #include <QString>
 
-class QPixmap;
-class QWidget;
+class QImage;
 
 namespace skev {
 
@@ -13,9 +12,7 @@ enum class PageOrientation { Portrait = 1, Landscape = 2 };
 
 // Prints an image scaled to fit the page. The empty text when the page was printed, else what
 // went wrong (no printer, the file or printer could not be opened).
-QString printImage(const QPixmap& image, PageOrientation orientation);
-// The same with the image of a widget as it shows.
-QString printWidgetImage(QWidget* widget, PageOrientation orientation);
+QString printImage(const QImage& image, PageOrientation orientation);
 
 // The PDF file prints go to ("" when they go to the printer).
 QString printToPdfFile();

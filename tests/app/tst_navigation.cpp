@@ -18,13 +18,15 @@ const QString kSaveData = QStringLiteral("Do you want to save the SampleLog & ba
 const QString kSaveBefore = QStringLiteral("Save this log before changing? Y/N/Cancel");
 const QString kSlog001 = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
 
-// The demo cruise started on its first station, whose base log is on screen.
+// The demo cruise started on its first station, whose base log is on screen; or, without its
+// base logs, left to the import and to hand-made logs.
 struct DemoStation {
-    explicit DemoStation(bool withBaseLog = true)
+    explicit DemoStation(bool withBaseLogs = true)
     {
         d.copyDemo();
-        if (!withBaseLog)
-            QFile::remove(d.native("Q:\\2611\\LOGS\\2611001.Log"));
+        if (!withBaseLogs)
+            for (const char* station : {"001", "002", "003"})
+                QFile::remove(d.native(QStringLiteral("Q:\\2611\\LOGS\\2611%1.Log").arg(station)));
         SetSampFormDesign(t.s);
         t.prompts.answer(Answer::Cancel);  // a missing base log is not looked for again
         FormLoad(t.s);
@@ -67,17 +69,18 @@ void TestNavigation::nextSavesThenMovesOn()
     DemoStation st;
     QCOMPARE(st.proc(), QStringLiteral("001"));
     QCOMPARE(st.s().grid().text(1, 0), QStringLiteral("01"));
-    st.t.prompts.answer(Answer::Yes);     // save station 001
-    st.t.prompts.answer(Answer::Cancel);  // no base log for 002: build it by hand
+    st.t.prompts.answer(Answer::Yes);  // save station 001
     Command1_Click(st.s(), 1);
 
-    QCOMPARE(st.t.prompts.texts().first(), kSaveData);
+    QCOMPARE(st.t.prompts.texts(), QStringList{kSaveData});
     QVERIFY(st.d.exists(kSlog001));
     QCOMPARE(st.proc(), QStringLiteral("002"));
     QCOMPARE(st.s().ProcNum, 2);
     QCOMPARE(st.s().Cast3, QStringLiteral("002"));
-    QCOMPARE(st.s().grid().text(1, 0), QString());
-    QVERIFY(st.s().CreateLogMode);
+    QCOMPARE(st.s().grid().text(1, 0), QStringLiteral("01"));  // station 002's base log
+    QCOMPARE(st.s().header().text(ctl::StaCombo), QStringLiteral("33.0"));
+    QVERIFY(!st.s().LogSaved);
+    QVERIFY(!st.s().CreateLogMode);
     QCOMPARE(st.s().header().text(ctl::NextButton), QStringLiteral("NEXT"));
     QVERIFY(st.s().header().isEnabled(ctl::BackButton));
 }
@@ -97,7 +100,6 @@ void TestNavigation::backAsksThenLoadsSavedLog()
 {
     DemoStation st;
     st.t.prompts.answer(Answer::Yes);
-    st.t.prompts.answer(Answer::Cancel);
     Command1_Click(st.s(), 1);  // 001 saved, 002 on screen
     st.t.prompts.clear();
     st.s().grid().setText(1, ColO2T, QStringLiteral("12.3"));  // an entry on 002

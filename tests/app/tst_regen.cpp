@@ -1,4 +1,5 @@
 #include "app/FormLoad.h"
+#include "app/Navigation.h"
 #include "app/SampFormDesign.h"
 #include "app/MenuCommands.h"
 #include "app/SampFormWindow.h"
@@ -6,8 +7,6 @@
 #include "export/SaveStation.h"
 #include "grid/SampleLogView.h"
 #include "session/Session.h"
-#include "stationlog/CtdImport.h"
-#include "stationlog/SlogReader.h"
 #include "support/SessionFixture.h"
 #include "support/StationWindow.h"
 
@@ -35,9 +34,9 @@ QString csvPath(int station)
     return QStringLiteral("Q:\\2611\\csv\\2611") + cast3(station) + QStringLiteral(".csv");
 }
 
-// A copy of the demo cruise whose first `stations` stations were saved the crew's way: station
-// 001 from the demo's base log, the others from the CTD's files through the import. The main
-// window is up; the station csv of every save is kept as it was written.
+// A copy of the demo cruise whose first `stations` stations were saved the crew's way: each
+// from its base log, the next one brought up with NEXT. The main window is up; the station csv
+// of every save is kept as it was written.
 struct SavedDemo {
     explicit SavedDemo(int stations)
     {
@@ -48,15 +47,10 @@ struct SavedDemo {
         window->show();
         FormLoadShown(t.s);
         for (int station = 1; station <= stations; ++station) {
-            if (station > 1) {
-                s().LogSaved = false;  // as LOAD leaves it
-                s().CreateLogMode = false;
-                s().header().setText(ctl::ProcNumBox, cast3(station));
-                s().ProcNum = station;
-                s().Cast3 = cast3(station);
-                ClearGrids(s());
-                BuildBaseLog(s());
-            }
+            if (station > 1)
+                Command1_Click(s(), 1);  // the station before is saved: nothing is asked
+            if (s().Cast3 != cast3(station))
+                QFAIL(qPrintable(QStringLiteral("NEXT did not bring up station %1").arg(station)));
             t.prompts.answer(Answer::Yes);  // save the station
             if (SaveStation(s()) != SaveResult::Saved)
                 QFAIL(qPrintable(QStringLiteral("station %1 did not save").arg(station)));

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -35,6 +37,9 @@ private slots:
     void closeAsksAsExitDoes();
     void columnsFitTheirText();
     void printoutLeavesOutCursorAndCurrentCell();
+    void printoutShowsWhatTheWindowShows();
+    void printoutHoldsTheWholeGrid();
+    void headerBoxesShowTheirWholeText();
 };
 
 namespace {
@@ -266,7 +271,7 @@ void TestSampFormWindow::printoutLeavesOutCursorAndCurrentCell()
     box->setFocus();
     box->setSelection(0, 3);
 
-    const QImage image = w.window->printImage().toImage();
+    const QImage image = w.window->printImage();
     const QColor highlight = view->palette().color(QPalette::Highlight);
     const QRect cell = view->visualRect(current).adjusted(3, 3, -3, -3);
     const QPoint topLeft = view->viewport()->mapTo(w.window.get(), cell.topLeft());
@@ -283,6 +288,86 @@ void TestSampFormWindow::printoutLeavesOutCursorAndCurrentCell()
     QVERIFY(!box->isReadOnly());
     QCOMPARE(box->selectedText(), box->text().left(3));
     QCOMPARE(w.t.prompts.asked().size(), 0);
+}
+
+// The printout paints its cells its own, leaner way: with nothing for it to leave out (no
+// current cell, no focus), it is the window's picture pixel for pixel, coloured cells, titles,
+// header boxes and status bar included.
+void TestSampFormWindow::printoutShowsWhatTheWindowShows()
+{
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    SampleLogView* view = w.window->gridView();
+    w.s().grid().setText(3, ColBtlComments, QStringLiteral("cracked; leaky"));
+    w.s().grid().setColour(4, ColSalt, 0x80C0FF);
+    QCoreApplication::processEvents();
+    view->selectionModel()->clear();
+    view->setCurrentIndex(QModelIndex());
+    for (QLineEdit* e : w.window->findChildren<QLineEdit*>()) {
+        e->setCursorPosition(0);
+        e->setReadOnly(true);
+    }
+    const QImage printed = w.window->printImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(printed.size(), shown.size());
+    QVERIFY(printed == shown);
+}
+
+// A comment longer than the window is wide: the printout holds every column whole, the last
+// one's text to its end, and the status bar below the grid.
+void TestSampFormWindow::printoutHoldsTheWholeGrid()
+{
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    SampleLogView* view = w.window->gridView();
+    const QString comment = QStringLiteral("flask 603 cracked on the rack; ") + QString(150, 'x')
+                            + QStringLiteral("WWWWWWWW");
+    w.s().grid().setText(1, ColBtlComments, comment);
+    QCoreApplication::processEvents();
+    QVERIFY(view->wholeSize().width() > view->width());
+
+    const QImage image = w.window->printImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint grid = view->mapTo(w.window.get(), QPoint(view->frameWidth(), view->frameWidth()));
+    const int right = grid.x() + view->horizontalHeader()->sectionPosition(ColBtlComments)
+                      + view->horizontalHeader()->sectionSize(ColBtlComments);
+    QVERIFY(image.width() / ratio >= right);
+    // The comment's last letters lie at the right end of its cell.
+    const int top = grid.y() + view->rowViewportPosition(1) - view->verticalScrollBar()->value();
+    const int tail = view->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWW"));
+    int ink = 0;
+    for (int x = right - tail - 6; x < right; ++x)
+        for (int y = top; y < top + view->rowHeight(1); ++y)
+            if (qGray(image.pixel(int(x * ratio), int(y * ratio))) < 100)
+                ++ink;
+    QVERIFY(ink > 20);
+    QVERIFY(image.height() / ratio >= w.window->height());
+    QCOMPARE(view->size().width() < view->wholeSize().width(), true);  // the window is as it was
+}
+
+// The Expedition box, and every other header box, is as wide as its text.
+void TestSampFormWindow::headerBoxesShowTheirWholeText()
+{
+    TempDrives d;
+    d.copyDemo();
+    StationWindow w;
+    auto* expedition = w.window->findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
+    auto* line = w.window->findChild<QComboBox*>(QStringLiteral("Combo1(0)"));
+    const QString text = QStringLiteral("VelaMOR 2407AB Expedition");
+    w.s().header().setText(ctl::ExpeditionBox, text);
+    w.s().header().setText(ctl::LineCombo, text);
+    QCoreApplication::processEvents();
+    QVERIFY(expedition->width() > expedition->fontMetrics().horizontalAdvance(text));
+    QVERIFY(line->width() > line->fontMetrics().horizontalAdvance(text));
+
+    const QString more = QStringLiteral(" and its second leg");  // as the crew types it
+    expedition->setFocus();
+    expedition->end(false);
+    QTest::keyClicks(expedition, more);
+    QCoreApplication::processEvents();
+    QVERIFY(expedition->width() > expedition->fontMetrics().horizontalAdvance(text + more));
 }
 
 QTEST_MAIN(TestSampFormWindow)

@@ -172,6 +172,7 @@ void TestStationChanges::procBoxTypedThenF2()
     QFETCH(bool, refused);
     DemoWindow st;
     const QByteArray config = st.d.read(kConfig);
+    const QStringList logs = st.logsFolder();
     QLineEdit* box = st.procBox();
     box->setFocus();
     box->selectAll();
@@ -184,7 +185,7 @@ void TestStationChanges::procBoxTypedThenF2()
         QCOMPARE(box->text(), QStringLiteral("001"));
         QCOMPARE(st.s().Cast3, QStringLiteral("001"));
         QCOMPARE(st.s().status(), QStringLiteral("Proc# takes a whole number from 0 to 999"));
-        QCOMPARE(st.logsFolder(), QStringList{QStringLiteral("2611001.Log")});
+        QCOMPARE(st.logsFolder(), logs);
         QVERIFY(QDir(st.d.native(QStringLiteral("Q:\\2611\\salt"))).entryList(QDir::Files).isEmpty());
         QCOMPARE(st.d.read(kConfig), config);
         return;

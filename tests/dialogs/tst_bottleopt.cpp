@@ -551,14 +551,14 @@ void TestBottleOpt::widgetOpensFromStoreAndAppliesToGrid()
     writeSmallCruise(d);
     d.writeLines(kBottles, designCaptions());
     StationWindow w;
-    auto* dialog = w.window->findChild<QDialog*>("frmBottleOpt");
-    QVERIFY(dialog);
-    QVERIFY(!dialog->isVisible());
-    QVERIFY(!dialog->isModal());
+    QVERIFY(!w.s().frmBottleOpt.visible);
     SampleLog& g = w.s().grid();
     g.setCurrent(3, ColNiskin);
     w.s().frmBottleOpt.showFor(3, ColNiskin);
+    auto* dialog = w.window->findChild<QDialog*>("frmBottleOpt");
+    QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), "Select Bottle Sampling Scheme");
     auto* mistrip = dialog->findChild<QAbstractButton*>("Option1(5)");
     QCOMPARE(mistrip->text(), "MISTRIP -NO SAMPLES");

@@ -176,13 +176,13 @@ void TestCellDialogs::commentWidget()
     TempDrives drives;
     writeSmallCruise(drives);
     StationWindow w;
-    auto* dialog = w.window->findChild<QDialog*>("frmComments");
-    QVERIFY(dialog);
-    QVERIFY(!dialog->isVisible());
+    QVERIFY(!w.s().frmComments.visible);
     SampleLog& g = w.s().grid();
     g.setCurrent(2, ColBtlComments);
     w.s().frmComments.controls.setText(ctl::comments::CommentBox, "PRODO;");
     w.s().frmComments.showFor(2, ColBtlComments);
+    auto* dialog = w.window->findChild<QDialog*>("frmComments");
+    QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), "Comment Editor");
@@ -202,11 +202,11 @@ void TestCellDialogs::initialsWidget()
     TempDrives drives;
     writeSmallCruise(drives);  // initials AB, CD, EF
     StationWindow w;
-    auto* dialog = w.window->findChild<QDialog*>("frmInitials");
-    QVERIFY(dialog);
     SampleLog& g = w.s().grid();
     g.setCurrent(kInitialsRow, ColO2T);
     w.s().frmInitials.showFor(kInitialsRow, ColO2T);
+    auto* dialog = w.window->findChild<QDialog*>("frmInitials");
+    QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), "Sample Drawer Initials");
     auto* cd = dialog->findChild<QAbstractButton*>("Check1(1)");
@@ -225,8 +225,6 @@ void TestCellDialogs::firstFlaskWidget()
     TempDrives drives;
     writeSmallCruise(drives);
     StationWindow w;
-    auto* dialog = w.window->findChild<QDialog*>("frmChangeCols");
-    QVERIFY(dialog);
     Session& s = w.s();
     SampleLog& g = s.grid();
     for (int r = 1; r <= 24; ++r) {
@@ -240,6 +238,8 @@ void TestCellDialogs::firstFlaskWidget()
         f.setText(indexed(ctl::changeCols::FlaskOptions, i), s.FlaskList[i + 1]);
     s.frmChangeCols.visible = true;
     f.setText(ctl::Caption, "Select first flask");
+    auto* dialog = w.window->findChild<QDialog*>("frmChangeCols");
+    QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), "Select first flask");
     auto* second = dialog->findChild<QAbstractButton*>("Option1(1)");
@@ -262,9 +262,15 @@ void TestCellDialogs::dialogsKeepToTheirOwnControls()
     TempDrives drives;
     writeSmallCruise(drives);
     StationWindow w;
+    Session& s = w.s();
+    const QList<std::pair<const char*, Form*>> forms = {
+        {"frmBottleOpt", &s.frmBottleOpt}, {"frmAddDICpH", &s.frmAddDICpH},
+        {"frmComments", &s.frmComments},   {"frmInitials", &s.frmInitials},
+        {"frmChangeCols", &s.frmChangeCols}};
     QList<QWidget*> dialogs;
-    for (const char* name : {"frmBottleOpt", "frmAddDICpH", "frmComments", "frmInitials",
-                             "frmChangeCols"}) {
+    for (const auto& [name, form] : forms) {
+        form->showFor(3, ColSample);  // each is built when it is first shown
+        form->hide();
         auto* dialog = w.window->findChild<QDialog*>(name);
         dialogs << dialog;
         QVERIFY2(dialog, name);

@@ -199,14 +199,14 @@ void TestDicPhDialog::widgetOpensFromStoreAndAppliesToGrid()
     TempDrives drives;
     writeSmallCruise(drives);
     StationWindow w;
-    auto* dialog = w.window->findChild<QDialog*>("frmAddDICpH");
-    QVERIFY(dialog);
-    QVERIFY(!dialog->isVisible());
+    QVERIFY(!w.s().frmAddDICpH.visible);
     SampleLog& g = w.s().grid();
     w.s().LastDicNum = "57";
     g.setCurrent(5, ColDicPh);
     g.setText(5, ColBtlComments, QString());
     w.s().frmAddDICpH.showFor(5, ColDicPh);
+    auto* dialog = w.window->findChild<QDialog*>("frmAddDICpH");
+    QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowTitle(), "Add DIC or pH Sample(s) to Sample Log");

@@ -192,12 +192,12 @@ void TestEditCfg::restartLoadsTheNewSettings()
     writeSmallCruise(d);
     StationWindow w;
     Session& s = w.s();
+    w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
     EditCfgDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("frmEditCfg"))
             dialog = qobject_cast<EditCfgDialog*>(top);
     QVERIFY(dialog);
-    w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
     QVERIFY(dialog->isVisible());
     auto* leg = dialog->findChild<QLineEdit*>(box(4));
     QCOMPARE(leg->text(), QStringLiteral("1"));

@@ -188,7 +188,7 @@ void TestStaList::windowFitsTheScreen()
     d.writeLines(QStringLiteral("C:\\SKEV\\StationList113.csv"), stationFile(115, 6, staType));
     TestSession t;
     prepare(t.s);
-    StaListDialog dialog(t.s);  // made before the list is read, as at start-up
+    StaListDialog dialog(t.s);  // there before the list is read: its columns change while hidden
     LoadStaList(t.s);
     mnuDisplay_Click(t.s);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

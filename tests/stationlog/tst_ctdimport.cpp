@@ -289,6 +289,8 @@ void TestCtdImport::demoStationsImport()
     Session& s = t.s;
     QVERIFY(ReadConfigFile(kConfigPath, s.Holdcfg));
     QVERIFY(DeriveConfigValues(s));
+    const QString eventLog = QStringLiteral("Q:\\2611\\events\\2611events.csv");
+    const QStringList events = QString::fromLatin1(drives.read(eventLog)).split("\r\n");
 
     struct Station {
         int proc;
@@ -306,6 +308,11 @@ void TestCtdImport::demoStationsImport()
     for (const Station& st : stations) {
         s.ProcNum = st.proc;
         s.Cast3 = QStringLiteral("00%1").arg(st.proc);
+        const QString log = QStringLiteral("Q:\\2611\\LOGS\\2611%1.Log").arg(s.Cast3);
+        // The demo ships the station's base log: its first line is the cast's at-depth line from
+        // the ship's event log, the rest what the import writes from the demo's CTD files.
+        const QStringList shipped = QString::fromLatin1(drives.read(log)).split("\r\n");
+        QVERIFY(QFile::remove(drives.native(log)));
         ClearStationData(s);
         const bool first = !s.CreateLogMode;
         if (!first)
@@ -316,11 +323,13 @@ void TestCtdImport::demoStationsImport()
         if (!first)
             QVERIFY(LoadBaseLog(s));
 
-        const QString log = QStringLiteral("Q:\\2611\\LOGS\\2611%1.Log").arg(s.Cast3);
         const QStringList lines = QString::fromLatin1(drives.read(log)).split("\r\n");
         QCOMPARE(lines.size(), st.marks + 3);  // header line, row 0, marks, "" after the last CR LF
         QCOMPARE(lines.first(), st.header);
         QCOMPARE(lines.last(), QString());
+        QCOMPARE(shipped.mid(1), lines.mid(1));
+        QVERIFY2(events.contains(shipped.first()) && shipped.first().contains(",CTD AT DEPTH,"),
+                 qPrintable(shipped.first()));
 
         QVERIFY(s.BaseLogLoaded);
         QCOMPARE(s.BottleCount, st.marks);

@@ -363,6 +363,7 @@ void TestManualLog::cancelEndsCreateLogMode()
 {
     TempDrives drives;
     drives.copyDemo();
+    QVERIFY(QFile::remove(drives.native("Q:\\2611\\LOGS\\2611002.Log")));
     StationWindow w;
     Session& s = w.s();
     const quint32 planColour = s.grid().colour(1, ColDicPh);

@@ -1,0 +1,48 @@
+#include "platform/OffWindowThread.h"
+
+#include "platform/BusyWait.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace skev {
+
+namespace {
+
+// The wait has no end of its own: the work always ends (a drive that never answers holds the
+// worker, not the windows). The time only sets how often the loop looks again.
+constexpr int kLookAgainMs = 60000;
+
+}  // namespace
+
+void runOffWindowThread(const std::function<void()>& work)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        work();
+        return;
+    }
+    QFutureWatcher<void> watcher;
+    BusyWait wait;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &wait, &BusyWait::wake);
+    QFuture<void> future = QtConcurrent::run(work);
+    watcher.setFuture(future);
+    for (;;) {
+        // The work is waited for to its end even when the window is closed meanwhile: the
+        // close comes back after it.
+        const WaitEnd end = wait.until([&future] { return future.isFinished(); }, kLookAgainMs,
+                                       false);
+        if (end == WaitEnd::Done)
+            return;
+        if (end == WaitEnd::WindowClosed) {
+            // The program is ending: no event loop runs again, there is no window left to
+            // keep painted, and the work still refers to the caller's state.
+            future.waitForFinished();
+            return;
+        }
+    }
+}
+
+}  // namespace skev
