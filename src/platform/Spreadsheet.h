@@ -1,11 +1,11 @@
 #pragma once
+#include "platform/WriteProblem.h"
+
 #include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-#include "platform/WriteProblem.h"
 
 // The few steps of spreadsheet automation the chlorophyll sheet needs. Paths are program paths
 // ("C:\SKEV\ChlFormMaster.xls"); cells are (row, column) from 1, and every value is plain text.
