@@ -105,7 +105,7 @@ TimeOfDay timeAtEnd(QStringView t)
             continue;
         r.minute = number(t, e - 2, e);
         e -= 3;
-        qsizetype hoursFrom = e;
+        qsizetype hoursFrom = 0;
         if (e >= 2 && isDigit(t[e - 1]) && isDigit(t[e - 2]))
             hoursFrom = e - 2;
         else if (e >= 1 && isDigit(t[e - 1]))

@@ -15,7 +15,6 @@
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "session/Config.h"
 #include "session/ProcBox.h"
@@ -153,12 +152,11 @@ bool SaveRun::openExport(OutputFile& file, QString (*pathOf)(const Session&, boo
             return true;
 
         if (!s.OfflineMode) {
-            Answer a = networkBox(path);
-            if (a == Answer::Retry) {
+            if (networkBox(path) == Answer::Retry) {
                 ++failures;
                 if (failures <= 3)
                     continue;
-                a = Answer::Cancel;  // enough retries: write locally
+                // enough retries: write locally, as Cancel does
             }
             s.OfflineMode = true;
             switchLocal();

@@ -1,5 +1,7 @@
 #include "platform/BusyWait.h"
 
+#include "platform/InputBlock.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,34 +11,6 @@
 #include <QTimer>
 
 namespace skev {
-
-bool isUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 BusyWait::BusyWait() = default;
 
@@ -50,23 +24,21 @@ void BusyWait::wake()
 
 bool BusyWait::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isUserInput(event->type()))
-        return true;
-    if (event->type() == QEvent::Close && watched->isWidgetType()) {
-        if (auto* window = qobject_cast<QMainWindow*>(watched)) {
-            // The crew gives up on the work: the wait ends now. The close itself comes back
-            // once the wait is over, so the window's own question ("Quit? Y/N") is asked with
-            // the windows taking input again, and never in the middle of the work.
-            closed_ = true;
-            closeLater_ = window;
-            wake();
-            event->ignore();
-            return true;
-        }
-        event->ignore();  // a dialog stays until the work is done
-        return true;
-    }
-    return false;
+    // The crew's input and the other windows' closes are the input block's (installed first,
+    // so this sees a close before it).
+    if (event->type() != QEvent::Close)
+        return false;
+    auto* window = qobject_cast<QMainWindow*>(watched);
+    if (!window)
+        return false;
+    // The crew gives up on the work: the wait ends now. The close itself comes back once the
+    // wait is over, so the window's own question ("Quit? Y/N") is asked with the windows taking
+    // input again, and never in the middle of the work.
+    closed_ = true;
+    closeLater_ = window;
+    wake();
+    event->ignore();
+    return true;
 }
 
 WaitEnd BusyWait::until(const std::function<bool()>& done, int timeoutMs, bool mindClose)
@@ -78,6 +50,7 @@ WaitEnd BusyWait::until(const std::function<bool()>& done, int timeoutMs, bool m
 
     QCoreApplication* app = QCoreApplication::instance();
     const bool gui = qobject_cast<QGuiApplication*>(app) != nullptr;
+    const InputBlock block;
     app->installEventFilter(this);
     if (gui)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

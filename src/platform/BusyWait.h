@@ -9,10 +9,6 @@ class QEventLoop;
 
 namespace skev {
 
-// Returns true for the crew's own input: keys, the mouse (the title bar's included),
-// shortcuts, drops.
-bool isUserInput(QEvent::Type type);
-
 // How a busy wait ended.
 enum class WaitEnd {
     Done,          // the condition came true

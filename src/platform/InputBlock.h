@@ -1,7 +1,12 @@
 #pragma once
+#include <QEvent>
 #include <QObject>
 
 namespace skev {
+
+// Returns true for the crew's own input: keys, the mouse (the title bar's included),
+// shortcuts, drops.
+bool isUserInput(QEvent::Type type);
 
 // While it lives, none of the program's windows takes input: clicks, keys and shortcuts are
 // dropped, not queued for later, and no window but a main window can be closed (a main window

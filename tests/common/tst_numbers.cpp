@@ -104,7 +104,7 @@ void TestNumbers::isStationNumber_data()
     QTest::newRow("four digits") << "1000" << false;
     QTest::newRow("letter") << "7a" << false;
     QTest::newRow("decimal") << "7.0" << false;
-    QTest::newRow("path piece") << "..\\" << false;
+    QTest::newRow("a path segment") << "..\\" << false;
     QTest::newRow("inner blank") << "1 2" << false;
 }
 

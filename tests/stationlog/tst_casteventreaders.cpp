@@ -17,7 +17,7 @@ const QString kNoMrk = QStringLiteral("No mrk found...");
 const QByteArray kNavLine = "Mar 06 2018 01:20:10,  49 34.5600, 126 12.3400, 12.5, 3";
 
 const QByteArray kHeader =
-    "* Sea-Bird SBE 9 Data File:\r\n"
+    "* CTD data file\r\n"
     "** Station: 093.3 026.7 UpLoad\r\n"
     "* System UpLoad Time = Mar 05 2018 17:20:40\r\n"
     "* NMEA Latitude = 49 34.56 N\r\n"
@@ -40,7 +40,7 @@ QString mark(int number, const QString& time)
 // A marker file: two header lines, then a mark line and a value line per mark.
 QByteArray markerFile(const QList<int>& numbers)
 {
-    QStringList lines = {"* Sea-Bird marker file", "      latitude     longitude"};
+    QStringList lines = {"* CTD marker file", "      latitude     longitude"};
     for (int n : numbers) {
         lines << mark(n, QStringLiteral("Mar 05 2018 18:%1:20").arg(n, 2, 10, QChar('0')))
               << "  49.5761  -126.2057";

@@ -15,7 +15,7 @@ const QString kHdrPath = QStringLiteral("Q:\\2611\\CTD\\2611007.HDR");
 // A header as the instrument software and the operator leave it, with blank lines between.
 QByteArray sampleHeader()
 {
-    return "* Sea-Bird SBE 9 Data File:\r\n"
+    return "* CTD data file\r\n"
            "\r\n"
            "* FileName = C:\\data\\2611007.hex\r\n"
            "* System UpLoad Time = Mar 05 2018 17:20:10\r\n"
@@ -97,7 +97,7 @@ void TestCtdHeader::wholeHeaderFillsRowZero()
     QStringList kept;
     QVERIFY(ReadHdrLines(kHdrPath, kept, t.prompts));  // written lower case, read upper case
     QCOMPARE(kept.size(), 13);  // blank lines dropped
-    QCOMPARE(kept.first(), QStringLiteral("* Sea-Bird SBE 9 Data File:"));
+    QCOMPARE(kept.first(), QStringLiteral("* CTD data file"));
 
     ParseHdrLines(t.s, kept, int(kept.size()) - 1, t.s.ImportTable);
 
@@ -133,7 +133,7 @@ void TestCtdHeader::vessel_data()
     QTest::addColumn<QString>("code");
 
     QTest::newRow("row 7, mixed case") << "** Ship: gAnNeT" << "GANNET" << "GA";
-    QTest::newRow("key word in a longer name") << "** SHIP: CCGS Alder Bay" << "ALDER BAY" << "AB";
+    QTest::newRow("key word in a longer name") << "** SHIP: RV Alder Bay" << "ALDER BAY" << "AB";
     QTest::newRow("first row wins") << "** Ship: Fulmar with Brant" << "BRANT ISLE" << "BI";
     QTest::newRow("corvid") << "** ship: corvid" << "CORVID STAR" << "CS";
     QTest::newRow("unknown vessel") << "** Ship: Nowhere Star" << "" << "";

@@ -156,7 +156,7 @@ void TestCtdMarker::depthOrPressure()
 void TestCtdMarker::fullCastFromFile()
 {
     TempDrives drives;
-    QByteArray bytes = "* Sea-Bird marker file\r\n\r\n" + kSecondNames + "\r\n";
+    QByteArray bytes = "* CTD marker file\r\n\r\n" + kSecondNames + "\r\n";
     for (int m = 1; m <= 24; ++m) {
         const QString number = QStringLiteral("%1").arg(m, 2);
         bytes += markLine(number, QStringLiteral("Mar 05 2018 17:%1:10").arg(m, 2, 10, QChar('0')))
