@@ -227,15 +227,15 @@ public:
     {
         const Reply r = request({{QStringLiteral("cmd"), QStringLiteral("save")},
                                  {QStringLiteral("path"), nativePath(path)}});
-        if (!r.ok) {
-            // The office's codes do not tell a full disk from a folder it may not write to:
-            // the folder itself is asked.
-            const QString reason = r.fromScript
-                ? sheetNotSavedReason(path, probeWrite(path, sheetBytes_))
-                : QString();
-            tellFailure(r, reason, error);
-        }
-        return r.ok;
+        if (r.ok)
+            return true;
+        // The office's codes do not tell a full disk from a folder it may not write to: the
+        // folder itself is asked, off the window's thread, since it may be a failing share.
+        WriteProblem problem = WriteProblem::None;
+        if (r.fromScript)
+            runOffWindowThread([&] { problem = probeWrite(path, sheetBytes_); });
+        tellFailure(r, sheetNotSavedReason(path, problem), error);
+        return false;
     }
 
     bool close(QString* error) override
