@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -53,12 +54,26 @@ StaListDialog::StaListDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
 void StaListDialog::applyWidths()
 {
     FitColumnsToText(*grid_, s_.frmStaList.SampleLog);
-    // The window is as wide as its columns, so none is cut at its right edge.
-    const int beyondColumns = width() - grid_->viewport()->width();
-    const int wanted = grid_->horizontalHeader()->length()
-        + grid_->verticalScrollBar()->sizeHint().width() + beyondColumns;
-    if (width() < wanted)
-        resize(wanted, height());
+    // As wide as its columns, so none is cut at its right edge; but the whole window, its Exit
+    // button too, stays within the screen's free area, and there the table scrolls instead.
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = grid_->horizontalHeader()->length() + 2 * grid_->frameWidth()
+        + grid_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    // The window system's frame, once it is known; until then what Qt's own placement of a
+    // dialog assumes.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = QSize(10, 40);
+    const QRect room = screen()->availableGeometry();
+    resize(qMin(qMax(width(), wanted), room.width() - frame.width()),
+           qMin(height(), room.height() - frame.height()));
+    // Moved only where it would reach past the screen: a window not yet placed is left to be
+    // centred when it is first shown.
+    const QSize outer = size() + frame;
+    const QPoint within(qBound(room.left(), x(), room.right() + 1 - outer.width()),
+                        qBound(room.top(), y(), room.bottom() + 1 - outer.height()));
+    if (within != pos())
+        move(within);
 }
 
 void StaListDialog::hideEvent(QHideEvent* e)

@@ -7,6 +7,9 @@ namespace skev {
 
 struct Session;
 
+// Panel 1 while the chlorophyll file, its sheet and the configuration are being written.
+inline const QString kSavingChlStatus = QStringLiteral("Saving Chl Base file...");
+
 // The station's chlorophyll file for the fluorometer laboratory, under the header its settings
 // file gives, then the chlorophyll sheet and the configuration rewrite (vial counter included).
 // Asks before replacing the file (No appends, Cancel writes nothing at all); a failing path

@@ -214,7 +214,7 @@ QStringList WriteLaboratoryFiles(Session& s)
         if (s.printWindow && !s.printWindow(false).isEmpty())
             notWritten << QStringLiteral("printout");
     }
-    s.setStatus(QStringLiteral("Saving Chl Base file..."));
+    s.setStatus(kSavingChlStatus);
     notWritten += SaveChlFile(s);
     return notWritten;
 }

@@ -72,8 +72,14 @@ def seed_profile(profile, version):
     # A new profile makes the office run its graphics self-test at every start: well over half of
     # its start-up time. The test runs only when the profile's last version is older than the
     # office, so the fresh profile is told it has seen this version.
-    if not version:
-        return
+    # No lock files: a save that fails (a full disk) leaves its lock beside the sheet, and the
+    # office then refuses every later save of that sheet, room or not.
+    items = ['<item oor:path="/org.openoffice.Office.Common/Misc">'
+             '<prop oor:name="UseLocking" oor:op="fuse"><value>false</value></prop></item>\n']
+    if version:
+        items.append('<item oor:path="/org.openoffice.Setup/Product">'
+                     '<prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>%s</value></prop>'
+                     '</item>\n' % version)
     user = os.path.join(profile, 'user')
     os.makedirs(user, exist_ok=True)
     with open(os.path.join(user, 'registrymodifications.xcu'), 'w', encoding='utf-8') as f:
@@ -81,9 +87,7 @@ def seed_profile(profile, version):
                 '<oor:items xmlns:oor="http://openoffice.org/2001/registry"'
                 ' xmlns:xs="http://www.w3.org/2001/XMLSchema"'
                 ' xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">\n'
-                '<item oor:path="/org.openoffice.Setup/Product">'
-                '<prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>%s</value></prop>'
-                '</item>\n</oor:items>\n' % version)
+                + ''.join(items) + '</oor:items>\n')
 
 
 def last_line(path):

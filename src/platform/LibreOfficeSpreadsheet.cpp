@@ -5,8 +5,10 @@
 #include "platform/ProcessGroup.h"
 #include "platform/Spreadsheet.h"
 #include "platform/WorkLeftovers.h"
+#include "platform/WriteProblem.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,8 @@ constexpr int kExitNoBridge = 6;
 constexpr int kQuitMs = 10000;
 // How long a killed process may take to be gone.
 constexpr int kReapMs = 3000;
+// The least a probe of a sheet's folder writes, when the template's size is not known.
+constexpr qint64 kLeastSheetBytes = 4096;
 
 // What one sheet's folder holds: the script, its job, the office's profile and log.
 const QString kScript = QStringLiteral("LibreOfficeSheet.py");
@@ -86,6 +90,12 @@ QString lastLine(const QByteArray& text)
 QString withDetail(const QString& text, const QString& detail)
 {
     return detail.isEmpty() ? text : text + QStringLiteral(": ") + detail;
+}
+
+// The office's own error text is for whoever mends the installation, not for the crew.
+void logOfficeError(const QString& failed, const QString& raw)
+{
+    qWarning().noquote() << withDetail(failed, raw);
 }
 
 QString findSoffice()
@@ -156,6 +166,7 @@ public:
             set(error, QStringLiteral("the template ") + path + QStringLiteral(" is missing"));
             return false;
         }
+        sheetBytes_ = qMax(QFileInfo(native).size(), kLeastSheetBytes);
         const QJsonObject open{{QStringLiteral("cmd"), QStringLiteral("open")},
                                {QStringLiteral("path"), native}};
         QStringList tried;
@@ -170,8 +181,7 @@ public:
                 continue;
             }
             if (!r.ok) {
-                set(error, r.fromScript ? withDetail(QStringLiteral("LibreOffice could not open the template"), r.detail)
-                                        : r.detail);
+                tellFailure(r, QStringLiteral("LibreOffice could not open the template ") + path, error);
                 return false;
             }
             return true;
@@ -215,9 +225,17 @@ public:
 
     bool saveAs(const QString& path, QString* error) override
     {
-        return step({{QStringLiteral("cmd"), QStringLiteral("save")},
-                     {QStringLiteral("path"), nativePath(path)}},
-                    QStringLiteral("LibreOffice could not save the sheet"), error);
+        const Reply r = request({{QStringLiteral("cmd"), QStringLiteral("save")},
+                                 {QStringLiteral("path"), nativePath(path)}});
+        if (r.ok)
+            return true;
+        // The office's codes do not tell a full disk from a folder it may not write to: the
+        // folder itself is asked, off the window's thread, since it may be a failing share.
+        WriteProblem problem = WriteProblem::None;
+        if (r.fromScript)
+            runOffWindowThread([&] { problem = probeWrite(path, sheetBytes_); });
+        tellFailure(r, sheetNotSavedReason(path, problem), error);
+        return false;
     }
 
     bool close(QString* error) override
@@ -344,12 +362,24 @@ private:
         return r;
     }
 
-    bool step(const QJsonObject& command, const QString& failed, QString* error)
+    bool step(const QJsonObject& command, const QString& failedText, QString* error)
     {
         const Reply r = request(command);
         if (!r.ok)
-            set(error, r.fromScript ? withDetail(failed, r.detail) : r.detail);
+            tellFailure(r, failedText, error);
         return r.ok;
+    }
+
+    // A step that failed: an error the office answered with is told in our words (its own
+    // text goes to the standard error stream); one of ours (the office ended, hung) as it is.
+    static void tellFailure(const Reply& r, const QString& ourWords, QString* error)
+    {
+        if (!r.fromScript) {
+            set(error, r.detail);
+            return;
+        }
+        logOfficeError(ourWords, r.detail);
+        set(error, ourWords);
     }
 
     // Kills the office and everything it started; later steps fail with the reason.
@@ -394,11 +424,19 @@ private:
     std::unique_ptr<ProcessGroup> group_;
     QByteArray stderr_;
     QString failure_;
+    qint64 sheetBytes_ = kLeastSheetBytes;
     bool hung_ = false;
     int runs_ = 0;
 };
 
 }  // namespace
+
+QString sheetNotSavedReason(const QString& path, WriteProblem problem)
+{
+    const QString why = writeProblemText(problem);
+    return QStringLiteral("could not save the sheet to ") + path + QStringLiteral(": ")
+        + (why.isEmpty() ? QStringLiteral("LibreOffice could not write it") : why);
+}
 
 std::unique_ptr<Spreadsheet> makeLibreOfficeSpreadsheet(int answerTimeoutMs)
 {

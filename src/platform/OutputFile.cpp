@@ -141,7 +141,8 @@ bool OutputFile::open(const QString& programPath, Mode mode, QString* error, con
     }
     if (!QFileInfo(info.absolutePath()).isDir()) {
         // A missing folder usually means a drive that is not there; no folder is made here.
-        setError(error, QStringLiteral("the folder %1 does not exist").arg(info.absolutePath()));
+        const QString folder = programPath.left(programPath.size() - fileNameOf(programPath).size());
+        setError(error, QStringLiteral("the folder %1 does not exist").arg(folder));
         return false;
     }
 

@@ -74,6 +74,33 @@ std::optional<QString> caseBlindEntry(const QString& folder, const QString& name
 
 }  // namespace
 
+QString drivePath(const QString& native)
+{
+#ifdef Q_OS_WIN
+    return native;
+#else
+    // The letter whose folder holds the path most closely.
+    QChar letter;
+    qsizetype rootLength = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const QString root = driveRoot(QLatin1Char(c));
+        const bool inside = native == root
+            || native.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        if (inside && root.size() > rootLength) {
+            letter = QLatin1Char(c);
+            rootLength = root.size();
+        }
+    }
+    if (rootLength < 0)
+        return native;
+    QString rest = native.mid(rootLength);
+    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (!rest.startsWith(QLatin1Char('\\')))
+        rest.prepend(QLatin1Char('\\'));
+    return letter + QLatin1Char(':') + rest;
+#endif
+}
+
 QString nativePath(const QString& programPath)
 {
 #ifdef Q_OS_WIN

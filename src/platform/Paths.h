@@ -13,6 +13,12 @@ namespace skev {
 // Native absolute paths ("/mnt/cruise/...") keep their form; only the case matching applies.
 QString nativePath(const QString& programPath);
 
+// The program path of a native one: a path in the folder a drive letter is mapped to gets that
+// letter ("/mnt/cruise/2611/LOGS/x.log" gives "Q:\2611\LOGS\x.log"; the letter of the innermost
+// such folder wins), so a file the crew picked is named as the program names its files. A path
+// in no drive's folder stays as it is.
+QString drivePath(const QString& nativePath);
+
 // The folders a case-blind look-up reads are kept, so a folder is not read again for every
 // name in it: folders on this machine's disks for the whole run, kept up to date by the
 // kernel's change notices; and, while a scope is open (one save or one load opens one), the

@@ -90,12 +90,13 @@ Answer QtPrompts::ask(const QString& text, const QString& title, Buttons buttons
 
 std::optional<QString> QtPrompts::openFile(const QString& folder, const QString& pattern)
 {
-    // The chosen file comes back as a native absolute path, which nativePath() passes through.
+    // The dialog answers with a native path; the program, and every message it shows, names
+    // files by their drives.
     const QString chosen =
         QFileDialog::getOpenFileName(parent_, QString(), nativePath(folder), pattern);
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen;
+    return drivePath(chosen);
 }
 
 }  // namespace skev

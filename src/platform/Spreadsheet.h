@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/WriteProblem.h"
+
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -24,6 +26,10 @@ public:
     // Returns true once the application did not answer in time and had to be stopped.
     virtual bool hung() const { return false; }
 };
+
+// What the crew is told of a sheet the office would not save: "could not save the sheet to " +
+// path + ": " + the problem in the crew's words, or a plain reason when none could be told.
+QString sheetNotSavedReason(const QString& path, WriteProblem problem);
 
 // How long the office may take to answer one step (its start-up included) before it is stopped.
 constexpr int kSpreadsheetAnswerMs = 120000;

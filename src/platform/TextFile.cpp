@@ -20,9 +20,9 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-QString cannotWrite(const QString& native, const QString& reason)
+QString cannotWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot write %1: %2").arg(native, reason);
+    return QStringLiteral("Cannot write %1: %2").arg(path, reason);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ bool writeLines(const QString& path, const QStringList& lines, WriteMode mode, Q
         mode == WriteMode::Append ? OutputFile::Mode::Append : OutputFile::Mode::Replace;
     if (file.open(path, how, &reason) && file.write(lines, &reason) && file.commit(&reason))
         return true;
-    setError(error, cannotWrite(nativePath(path), reason));
+    setError(error, cannotWrite(path, reason));
     return false;
 }
 
@@ -91,17 +91,17 @@ bool copyFile(const QString& from, const QString& to, QString* error)
     const QString source = nativePath(from);
     const QString target = nativePath(to);
     if (QFileInfo::exists(target)) {
-        setError(error, QStringLiteral("Cannot copy %1 to %2: the target exists").arg(source, target));
+        setError(error, QStringLiteral("Cannot copy %1 to %2: the target exists").arg(from, to));
         return false;
     }
     QFile in(source);
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read").arg(source));
+        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read").arg(from));
         return false;
     }
     const QByteArray bytes = in.readAll();
     if (bytes.size() != in.size()) {
-        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read whole").arg(source));
+        setError(error, QStringLiteral("Cannot copy %1: the file cannot be read whole").arg(from));
         return false;
     }
     OutputFile out;
@@ -109,7 +109,7 @@ bool copyFile(const QString& from, const QString& to, QString* error)
     if (out.open(to, OutputFile::Mode::Replace, &reason) && out.writeBytes(bytes, &reason)
         && out.commit(&reason))
         return true;
-    setError(error, QStringLiteral("Cannot copy %1 to %2: %3").arg(source, target, reason));
+    setError(error, QStringLiteral("Cannot copy %1 to %2: %3").arg(from, to, reason));
     return false;
 }
 
@@ -129,19 +129,18 @@ bool renameFile(const QString& from, const QString& to, QString* error)
     const QString source = nativePath(from);
     const QString target = nativePath(to);
     if (!QFileInfo(source).isFile()) {
-        setError(error, QStringLiteral("Cannot rename %1: the file does not exist").arg(source));
+        setError(error, QStringLiteral("Cannot rename %1: the file does not exist").arg(from));
         return false;
     }
     // Never overwrite: the target is usually a backup or a log that must survive.
     if (QFileInfo::exists(target)) {
-        setError(error, QStringLiteral("Cannot rename %1 to %2: the target exists")
-                            .arg(source, target));
+        setError(error, QStringLiteral("Cannot rename %1 to %2: the target exists").arg(from, to));
         return false;
     }
     QFile file(source);
     if (!file.rename(target)) {
         setError(error, QStringLiteral("Cannot rename %1 to %2: %3")
-                            .arg(source, target, file.errorString()));
+                            .arg(from, to, file.errorString()));
         return false;
     }
     return true;

@@ -5,7 +5,35 @@
 
 namespace skev {
 
-void ParseCsvLine(const QString& line, TextTable& table, int row, Prompts& prompts)
+void FieldLimitLines::note(int lineNumber, const QString& limitMessage)
+{
+    if (count_++ == 0) {
+        firstLine_ = lineNumber;
+        limit_ = limitMessage;
+    }
+}
+
+QString FieldLimitLines::message(const QString& path) const
+{
+    if (count_ == 0)
+        return QString();
+    if (count_ == 1) {
+        return limit_ + QStringLiteral("\r\nLine %1 of ").arg(firstLine_) + path
+            + QStringLiteral(" has more fields; the rest of it was passed over.");
+    }
+    return limit_ + QStringLiteral("\r\n%1 lines of ").arg(count_) + path
+        + QStringLiteral(" have more fields, the first line %1; the rest of each was passed over.")
+              .arg(firstLine_);
+}
+
+void FieldLimitLines::tell(Prompts& prompts, const QString& path) const
+{
+    if (count_ > 0)
+        prompts.message(message(path));
+}
+
+void ParseCsvLine(const QString& line, TextTable& table, int row, FieldLimitLines& cut,
+                  int lineNumber)
 {
     // The walk covers as many characters of the line as it has once trimmed, counted from its
     // very start: leading blanks cost characters at the end.
@@ -22,7 +50,7 @@ void ParseCsvLine(const QString& line, TextTable& table, int row, Prompts& promp
         }
         table.set(row, c, trimBlanks(table.at(row, c)));
         if (c >= 32) {
-            prompts.message(QStringLiteral("Cannot have commas in the initials box"));
+            cut.note(lineNumber, QStringLiteral("Cannot have commas in the initials box"));
             return;
         }
         ++c;
@@ -31,7 +59,7 @@ void ParseCsvLine(const QString& line, TextTable& table, int row, Prompts& promp
 }
 
 void SplitFields(const QString& text, TextList& fields, QChar separator, int maxFields,
-                 Prompts& prompts)
+                 FieldLimitLines& cut, int lineNumber)
 {
     for (int k = 0; k <= maxFields; ++k)
         fields.set(k, QString());
@@ -50,8 +78,8 @@ void SplitFields(const QString& text, TextList& fields, QChar separator, int max
         fields.set(c, trimBlanks(fields.at(c)));
         ++c;
         if (c >= maxFields) {
-            prompts.message(QStringLiteral("Too many fields for routine... Max allowed for this is ")
-                            + QString::number(maxFields));
+            cut.note(lineNumber, QStringLiteral("Too many fields for routine... Max allowed for this is ")
+                                     + QString::number(maxFields));
             return;
         }
         fields.set(c, QString());

@@ -35,9 +35,10 @@ void reportUnreadable(Session& s, const QString& path)
 // bottle too many.
 int fillLogRows(Session& s, const QStringList& lines, const QString& path)
 {
+    FieldLimitLines cut;
     int row = 0;
     if (lines.value(0).startsWith(QLatin1Char(' '))) {
-        ParseCsvLine(lines.at(0), s.LogData, row, s.prompts);
+        ParseCsvLine(lines.at(0), s.LogData, row, cut, 1);
         ++row;
     }
     const int lastRow = s.LogData.rows() - 1;
@@ -47,9 +48,10 @@ int fillLogRows(Session& s, const QStringList& lines, const QString& path)
             truncated = true;
             break;
         }
-        ParseCsvLine(lines.at(i), s.LogData, row, s.prompts);
+        ParseCsvLine(lines.at(i), s.LogData, row, cut, int(i) + 1);
         ++row;  // a line too short for the parser still takes its row
     }
+    cut.tell(s.prompts, path);
     if (truncated) {
         s.setStatus(QStringLiteral("Only the first %1 data lines of ").arg(lastRow + 1) + path
                     + QStringLiteral(" were read."));

@@ -168,7 +168,9 @@ bool ReadNavFile(Session& session, const QString& path)
 
     // Only the second line holds the fix; a file that ends before it gives empty values.
     TextList fields(6);
-    SplitFields(lines->value(1), fields, QLatin1Char(','), 5, session.prompts);
+    FieldLimitLines cut;
+    SplitFields(lines->value(1), fields, QLatin1Char(','), 5, cut, 2);
+    cut.tell(session.prompts, path);
 
     session.EventDate = ParseCtdDateTime(fields[0]);
     session.StaInfo.set(8, decimalDegrees(fields[1], 2, QStringLiteral("0.00000")));

@@ -124,11 +124,12 @@ void RestoreInsuranceLog(Session& s, const QString& path)
         return;
     }
     TextList fields(kMaxFields + 1);
+    FieldLimitLines cut;
     for (qsizetype i = 1; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
         if (trimBlanks(line).size() <= 4)
             continue;
-        SplitFields(line, fields, QLatin1Char(','), kMaxFields, s.prompts);
+        SplitFields(line, fields, QLatin1Char(','), kMaxFields, cut, int(i) + 1);
         const double value = numericValue(fields[0]);
         if (value < 0 || value > 27)
             continue;
@@ -136,6 +137,7 @@ void RestoreInsuranceLog(Session& s, const QString& path)
         for (int f = 0; f < kStoredFields; ++f)
             s.SlogI.set(bottle, f, fields[f]);
     }
+    cut.tell(s.prompts, path);
     SampleLog& grid = s.grid();
     for (int bottle = kFirstBottleRow; bottle <= kLastBottleRow; ++bottle) {
         for (int col : kRestoredCols) {

@@ -49,17 +49,18 @@ int bottleOf(const QString& niskin)
 // A saved log: one line per row, a non-blank line after a full block of 27 starting the next
 // block, so a file that was saved into more than once yields its last record. Blank lines
 // after a block are passed over.
-void fillSavedLog(Session& s, TextTable& table, const QStringList& lines)
+void fillSavedLog(TextTable& table, const QStringList& lines, FieldLimitLines& cut)
 {
     int row = 0;
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         if (row >= kBlockLines) {
             if (trimBlanks(line).isEmpty())
                 continue;
             table.clear();
             row = 0;
         }
-        ParseCsvLine(line, table, row, s.prompts);
+        ParseCsvLine(line, table, row, cut, int(i) + 1);
         ++row;
     }
 }
@@ -69,20 +70,20 @@ void fillSavedLog(Session& s, TextTable& table, const QStringList& lines)
 // log), so the newest line of a bottle is the one kept and no line ever lands on another
 // bottle, however many entries the file holds. Returns the number of lines that name no
 // bottle and so could not be placed.
-int fillInsuranceLog(Session& s, TextTable& table, const QStringList& lines)
+int fillInsuranceLog(TextTable& table, const QStringList& lines, FieldLimitLines& cut)
 {
     int unplaced = 0;
     TextTable entry(1, table.cols());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (i < 2) {
-            ParseCsvLine(line, table, int(i), s.prompts);
+            ParseCsvLine(line, table, int(i), cut, int(i) + 1);
             continue;
         }
         if (trimBlanks(line).isEmpty())
             continue;
         entry.clear();
-        ParseCsvLine(line, entry, 0, s.prompts);
+        ParseCsvLine(line, entry, 0, cut, int(i) + 1);
         const int bottle = bottleOf(entry.at(0, 0));
         if (bottle == 0) {
             ++unplaced;
@@ -215,10 +216,12 @@ bool ReadSlogFile(Session& s, TextTable& table, const QString& path)
     table.clear();
     const bool insurance = s.LoadMode == kIlogMode;
     int unplaced = 0;
+    FieldLimitLines cut;
     if (insurance)
-        unplaced = fillInsuranceLog(s, table, *lines);
+        unplaced = fillInsuranceLog(table, *lines, cut);
     else
-        fillSavedLog(s, table, *lines);
+        fillSavedLog(table, *lines, cut);
+    cut.tell(s.prompts, path);
 
     if (s.LoadMode == kMergeMode) {
         MergeOldSlog(s, table);

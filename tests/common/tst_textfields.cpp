@@ -12,6 +12,7 @@ using skev::test::TempDrives;
 namespace {
 
 const QString kInitialsLimit = QStringLiteral("Cannot have commas in the initials box");
+const QString kSavedLog = QStringLiteral("Q:\\2611\\LOGS\\2611001SLog.csv");
 
 QString numbered(const QString& stem, int from, int count)
 {
@@ -37,6 +38,12 @@ QStringList cells(const TextList& l)
     return out;
 }
 
+// The limit a cutter noted for its one line, if any.
+QStringList limitsNoted(const FieldLimitLines& cut)
+{
+    return cut.count() == 0 ? QStringList() : QStringList{cut.limitMessage()};
+}
+
 // The expected cells: the given ones, then the filler to the table's width.
 QStringList padTo(QStringList given, int width, const QString& filler = QString())
 {
@@ -59,6 +66,8 @@ private slots:
     void parseCsvLineNeverWritesOutsideTheTable();
     void splitFields_data();
     void splitFields();
+    void fieldLimitMessage_data();
+    void fieldLimitMessage();
     void splitCsvNoSpaces_data();
     void splitCsvNoSpaces();
     void readListFile();
@@ -132,25 +141,23 @@ void TestTextFields::parseCsvLine()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, messages);
 
-    ScriptedPrompts prompts;
+    FieldLimitLines cut;
     TextTable table(3, 40);
     for (int r = 0; r < 3; r += 2)
         for (int c = 0; c < 40; ++c)
             table.set(r, c, QStringLiteral("#"));
 
-    ParseCsvLine(line, table, 1, prompts);
+    ParseCsvLine(line, table, 1, cut, 7);
 
     QCOMPARE(cells(table, 1), padTo(fields, 40));
     QCOMPARE(cells(table, 0), padTo({}, 40, "#"));
     QCOMPARE(cells(table, 2), padTo({}, 40, "#"));
-    QCOMPARE(prompts.texts(), messages);
-    for (const auto& a : prompts.asked())
-        QCOMPARE(a.title, QString());
+    QCOMPARE(limitsNoted(cut), messages);
 }
 
 void TestTextFields::parseCsvLineKeepsFirstFieldAndShortLines()
 {
-    ScriptedPrompts prompts;
+    FieldLimitLines cut;
     TextTable table(1, 6);
     const auto fill = [&] { for (int c = 0; c < 6; ++c) table.set(0, c, "#"); };
 
@@ -158,31 +165,31 @@ void TestTextFields::parseCsvLineKeepsFirstFieldAndShortLines()
     for (const QString& shortLine : {QStringLiteral("ab"), QStringLiteral(",,"),
                                      QStringLiteral("   x   "), QString()}) {
         fill();
-        ParseCsvLine(shortLine, table, 0, prompts);
+        ParseCsvLine(shortLine, table, 0, cut, 1);
         QCOMPARE(cells(table, 0), padTo({}, 6, "#"));
     }
 
     // The first field is appended to: the caller clears the row first.
     fill();
-    ParseCsvLine(QStringLiteral("x,,,y"), table, 0, prompts);
+    ParseCsvLine(QStringLiteral("x,,,y"), table, 0, cut, 2);
     QCOMPARE(cells(table, 0), (QStringList{"#x", "", "", "y", "#", "#"}));
-    QVERIFY(prompts.texts().isEmpty());
+    QCOMPARE(cut.count(), 0);
 }
 
 void TestTextFields::parseCsvLineNeverWritesOutsideTheTable()
 {
-    ScriptedPrompts prompts;
+    FieldLimitLines cut;
     TextTable narrow(2, 3);
-    ParseCsvLine(numbered("v", 0, 40), narrow, 1, prompts);
+    ParseCsvLine(numbered("v", 0, 40), narrow, 1, cut, 1);
     QCOMPARE(cells(narrow, 1), (QStringList{"v0", "v1", "v2"}));
     QCOMPARE(cells(narrow, 0), padTo({}, 3));
-    QCOMPARE(prompts.texts(), QStringList{kInitialsLimit});
+    QCOMPARE(limitsNoted(cut), QStringList{kInitialsLimit});
 
-    prompts.clear();
-    ParseCsvLine(QStringLiteral("a,b,c"), narrow, 5, prompts);
-    ParseCsvLine(QStringLiteral("a,b,c"), narrow, -1, prompts);
+    FieldLimitLines none;
+    ParseCsvLine(QStringLiteral("a,b,c"), narrow, 5, none, 1);
+    ParseCsvLine(QStringLiteral("a,b,c"), narrow, -1, none, 2);
     QCOMPARE(cells(narrow, 0), padTo({}, 3));
-    QVERIFY(prompts.texts().isEmpty());
+    QCOMPARE(none.count(), 0);
 }
 
 void TestTextFields::splitFields_data()
@@ -215,15 +222,48 @@ void TestTextFields::splitFields()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, messages);
 
-    ScriptedPrompts prompts;
+    FieldLimitLines cut;
     TextList list(12);
     for (int i = 0; i < list.size(); ++i)
         list.set(i, QStringLiteral("#"));
 
-    SplitFields(text, list, separator.at(0), maxFields, prompts);
+    SplitFields(text, list, separator.at(0), maxFields, cut, 4);
 
     QCOMPARE(cells(list), padTo(fields, 12, "#"));
-    QCOMPARE(prompts.texts(), messages);
+    QCOMPARE(limitsNoted(cut), messages);
+}
+
+void TestTextFields::fieldLimitMessage_data()
+{
+    QTest::addColumn<QList<int>>("lines");  // the lines cut, in the order read
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no line cut") << QList<int>{} << QString();
+    QTest::newRow("one line") << QList<int>{12}
+        << kInitialsLimit + "\r\nLine 12 of " + kSavedLog + " has more fields; the rest of it was passed over.";
+    QList<int> many;
+    for (int line = 3; line < 303; ++line)
+        many << line;
+    QTest::newRow("300 lines, the first named") << many
+        << kInitialsLimit + "\r\n300 lines of " + kSavedLog
+               + " have more fields, the first line 3; the rest of each was passed over.";
+}
+
+// However many lines of a file are cut, the crew is told once, with their count and the first.
+void TestTextFields::fieldLimitMessage()
+{
+    QFETCH(QList<int>, lines);
+    QFETCH(QString, expected);
+    FieldLimitLines cut;
+    TextTable table(1, 40);
+    for (int line : lines)
+        ParseCsvLine(numbered("f", 0, 34 + line % 5), table, 0, cut, line);
+    QCOMPARE(cut.message(kSavedLog), expected);
+
+    ScriptedPrompts prompts;
+    cut.tell(prompts, kSavedLog);
+    QCOMPARE(prompts.texts(), expected.isEmpty() ? QStringList() : QStringList{expected});
+    for (const auto& a : prompts.asked())
+        QCOMPARE(a.title, QString());
 }
 
 void TestTextFields::splitCsvNoSpaces_data()

@@ -4,9 +4,13 @@
 #include "grid/ColumnFit.h"
 #include "support/SessionFixture.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace skev;
@@ -21,16 +25,18 @@ private slots:
     void missingFileLeavesAllEmpty();
     void configuredNameMustStayInTheProgramFolder();
     void windowFollowsTheStore();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
 };
 
 namespace {
 
-QStringList stationFile(int stations, int fields = 6)
+QStringList stationFile(int stations, int fields = 6, const QString& staType = QStringLiteral("1"))
 {
     QStringList lines = {QStringLiteral("Line,Sta,DLat,DLon,StaType,BotD")};
     for (int i = 1; i <= stations; ++i) {
         QStringList f = {QStringLiteral("80.0"), QString::number(i) + QStringLiteral(".0"),
-                         QStringLiteral("34.15"), QStringLiteral("121.15"), QStringLiteral("1"),
+                         QStringLiteral("34.15"), QStringLiteral("121.15"), staType,
                          QStringLiteral("3500")};
         while (f.size() < fields)
             f << QStringLiteral("x");
@@ -163,5 +169,58 @@ void TestStaList::windowFollowsTheStore()
     QVERIFY(!t.s.frmStaList.visible);
 }
 
-QTEST_MAIN(TestStaList)
+void TestStaList::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("staType");
+    QTest::addColumn<bool>("allColumnsShown");
+    QTest::newRow("columns that fit") << QStringLiteral("1") << true;
+    QTest::newRow("columns wider than the screen")
+        << QStringLiteral("Mooring-recovery-then-CTD-and-net-tow-with-extra-bottles").repeated(3) << false;
+}
+
+// The window opens within the screen's free area, its Exit button with it, however wide its
+// columns: what does not fit is reached by scrolling the table.
+void TestStaList::windowFitsTheScreen()
+{
+    QFETCH(QString, staType);
+    QFETCH(bool, allColumnsShown);
+    TempDrives d;
+    d.writeLines(QStringLiteral("C:\\SKEV\\StationList113.csv"), stationFile(115, 6, staType));
+    TestSession t;
+    prepare(t.s);
+    StaListDialog dialog(t.s);  // there before the list is read: its columns change while hidden
+    LoadStaList(t.s);
+    mnuDisplay_Click(t.s);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QRect room = dialog.screen()->availableGeometry();
+    QVERIFY2(room.contains(dialog.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 window on a %3x%4 screen")
+                            .arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())
+                            .arg(room.width()).arg(room.height())));
+    auto* exit = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(room.contains(QRect(exit->mapToGlobal(QPoint(0, 0)), exit->size())));
+    auto* grid = dialog.findChild<QTableView*>(QStringLiteral("msfStalst"));
+    QCOMPARE(grid->viewport()->width() >= grid->horizontalHeader()->length(), allColumnsShown);
+    QCOMPARE(grid->horizontalScrollBar()->maximum() > 0, !allColumnsShown);
+    QVERIFY(grid->verticalScrollBar()->maximum() > 0);  // 115 rows on a small screen
+    QVERIFY(grid->columnWidth(5) > grid->fontMetrics().horizontalAdvance(staType));
+}
+
+// A small screen, a laptop's, for the offscreen platform the tests run on.
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 600,
+                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestStaList test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_stalist.moc"

@@ -3,7 +3,9 @@
 #include "session/Config.h"
 #include "support/RecordingSpreadsheet.h"
 #include "support/SessionFixture.h"
+#include "support/StationWindow.h"
 
+#include <QLabel>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -71,6 +73,7 @@ private slots:
     void failedStep_data();
     void failedStep();
     void cancelledFileTriesNoSheet();
+    void saveChlOnlyTellsThisSave();
     void noLibreOfficeHere();
 };
 
@@ -233,6 +236,52 @@ void TestChlSheet::cancelledFileTriesNoSheet()
     st.t.prompts.answer(Answer::Cancel);
     SaveChlFile(st.s);
     QCOMPARE(st.s.ChlSheet.state, ChlSheetOutcome::State::NotRun);
+}
+
+// File, "Save Chl File Only" in the window: panel 1 says it is at work while the office is, and
+// afterwards tells only what this save has to tell, never an earlier save's notice.
+void TestChlSheet::saveChlOnlyTellsThisSave()
+{
+    test::TempDrives d;
+    test::writeSmallCruise(d, {{21, "000"}});
+    d.writeLines("C:\\SKEV\\chlfiltvol.txt", {"100"});
+    test::StationWindow w;
+    Session& s = w.s();
+    for (int row : {2, 3})
+        s.grid().setText(row, 9, QStringLiteral("A%1").arg(row));
+    RecordingSpreadsheet sheet;
+    s.spreadsheet = &sheet;
+    QStringList shown;
+    sheet.whileWorking = [&] {
+        if (auto* panel = w.window->findChild<QLabel*>(statusPanel(1)))
+            shown << panel->text();
+    };
+    QAction* saveChl = w.window->menuAction(ctl::SaveChlItem);
+    QVERIFY(saveChl);
+
+    struct Step {
+        bool failSave;
+        QList<Answer> answers;  // to "... exists! Do you want to overwrite?"
+        QString status;
+        bool sheetTried;
+    };
+    const Step steps[] = {
+        {true, {}, "Chl Form NOT made (cannot save); Chl file saved", true},
+        {false, {Answer::Yes}, "", true},
+        {true, {Answer::Yes}, "Chl Form NOT made (cannot save); Chl file saved", true},
+        {false, {Answer::Cancel}, "", false},  // nothing written: nothing to tell
+    };
+    for (const Step& step : steps) {
+        sheet.failSave = step.failSave;
+        sheet.calls.clear();
+        shown.clear();
+        for (Answer a : step.answers)
+            w.t.prompts.answer(a);
+        saveChl->trigger();
+        QCOMPARE(s.status(), step.status);
+        QCOMPARE(!sheet.calls.isEmpty(), step.sheetTried);
+        QCOMPARE(shown, QStringList(sheet.calls.size(), kSavingChlStatus));
+    }
 }
 
 void TestChlSheet::noLibreOfficeHere()

@@ -125,6 +125,8 @@ private slots:
     void closingTheWindowStopsTheOffice();
     void reasonsNameTheCause_data();
     void reasonsNameTheCause();
+    void refusedSaveIsToldInPlainWords();
+    void lockLeftByAFailedSaveIsNoHindrance();
 
 private:
     // Reads workbooks back through LibreOffice itself: each as the rows of its first sheet.
@@ -382,6 +384,33 @@ void TestChlSheetOffice::reasonsNameTheCause()
     QCOMPARE(st.s().ChlSheet.reason, reason.arg(standIn));
     QCOMPARE(st.s().status(), "Chl Form NOT made (" + reason.arg(standIn) + "); Chl file saved");
     QCOMPARE(st.s().grid().text(25, 17), QString("+Chl File"));
+}
+
+// The office refuses to save the sheet (a folder stands where it goes): the crew reads what
+// failed and where, by the drive path; the office's own text goes to the standard error stream.
+void TestChlSheetOffice::refusedSaveIsToldInPlainWords()
+{
+    OfficeStation st;
+    st.d.mkdir(kForm);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^could not save the sheet to .*: .*SfxBaseModel"));
+    SaveChlFile(st.s());
+    const QString reason = "could not save the sheet to " + kForm + ": LibreOffice could not write it";
+    QCOMPARE(st.s().ChlSheet.reason, reason);
+    QCOMPARE(st.s().status(), "Chl Form NOT made (" + reason + "); Chl file saved");
+    QCOMPARE(st.s().grid().text(25, 17), QString("+Chl File"));
+}
+
+// A save that fails on a full disk leaves the office's empty lock file beside the sheet; once
+// there is room again, the next save must not be refused for it.
+void TestChlSheetOffice::lockLeftByAFailedSaveIsNoHindrance()
+{
+    OfficeStation st;
+    st.d.write("Q:\\2611\\Chl\\.~lock.2611ChlForm007.xls#", QByteArray());
+    SaveChlFile(st.s());
+    QCOMPARE(st.s().ChlSheet.notice(), QString());
+    QVERIFY(st.s().ChlSheet.made());
+    QVERIFY(!st.d.read(kForm).isEmpty());
 }
 
 QTEST_MAIN(TestChlSheetOffice)

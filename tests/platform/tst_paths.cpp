@@ -52,6 +52,8 @@ private slots:
     void relativePathUsesCurrentFolder();
     void names_data();
     void names();
+    void drivePathOfNative_data();
+    void drivePathOfNative();
 };
 
 // Entries are made under the temporary root, then the program path ("<root>" stands for the
@@ -295,6 +297,39 @@ void TestPaths::names()
     QFETCH(bool, plain);
     QCOMPARE(fileNameOf(path), fileName);
     QCOMPARE(isPlainFileName(path), plain);
+}
+
+void TestPaths::drivePathOfNative_data()
+{
+    QTest::addColumn<QString>("native");  // "<root>" and "<home>" stand for the test's folders
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in a drive's folder") << "<root>/Q/2611/LOGS/2611046.Log" << "Q:\\2611\\LOGS\\2611046.Log";
+    QTest::newRow("the folder itself") << "<root>/C" << "C:\\";
+    QTest::newRow("innermost mapped folder wins") << "<root>/Q/R/x.log" << "R:\\x.log";
+    QTest::newRow("a name that only begins alike") << "<root>/Qx/a.log" << "<root>/Qx/a.log";
+    QTest::newRow("unmapped letter's own folder") << "<home>/skev/D/x.csv" << "D:\\x.csv";
+    QTest::newRow("in no drive's folder") << "/elsewhere/x.log" << "/elsewhere/x.log";
+}
+
+// A file the crew picks comes back by its drive, and leads to the same native file again.
+void TestPaths::drivePathOfNative()
+{
+    QFETCH(QString, native);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    setDriveMap("C=" + root.path() + "/C;Q=" + root.path() + "/Q/;R=" + root.path() + "/Q/R");
+    auto expand = [&](QString p) {
+        return p.replace("<root>", root.path()).replace("<home>", home.path());
+    };
+    const QString mapped = drivePath(expand(native));
+    const QString back = nativePath(mapped);
+    setDriveMap(QString());
+    qputenv("HOME", oldHome);
+    QCOMPARE(mapped, expand(expected));
+    QCOMPARE(QDir::cleanPath(back), expand(native));
 }
 
 QTEST_GUILESS_MAIN(TestPaths)

@@ -186,17 +186,20 @@ void TestTextFile::writeFailures()
     test::TempDrives drives;
     drives.write("Q:\\plain", "keep\r\n");
     drives.mkdir("Q:\\Dir");
-    const QString native = drives.native(path);
-
+    // The reason reaches the crew's messages: it names the file by its drive, as they do,
+    // never by the folder the drive is mapped to on this computer.
+    auto namesByDrive = [&](const QString& error) {
+        return error.startsWith("Cannot write " + path + ": ") && !error.contains(drives.root());
+    };
     QString error;
     QVERIFY(!writeLines(path, {"x"}, WriteMode::Replace, &error));
-    QVERIFY2(error.contains(native), qPrintable(error));
+    QVERIFY2(namesByDrive(error), qPrintable(error));
     error.clear();
     QVERIFY(!writeLines(path, {"x"}, WriteMode::Append, &error));
-    QVERIFY2(error.contains(native), qPrintable(error));
+    QVERIFY2(namesByDrive(error), qPrintable(error));
     error.clear();
     QVERIFY(!writeLinesAtomic(path, {"x"}, &error));
-    QVERIFY2(error.contains(native), qPrintable(error));
+    QVERIFY2(namesByDrive(error), qPrintable(error));
 
     QVERIFY(!QFileInfo::exists(drives.root() + "/Q/NoFolder"));
     QCOMPARE(drives.read("Q:\\plain"), QByteArray("keep\r\n"));

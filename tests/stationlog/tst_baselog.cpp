@@ -414,7 +414,7 @@ void TestBaseLog::oversizedLog()
     QStringList lines{kHeaderLine};
     for (int i = 0; i < 50; ++i) {
         QStringList fields;
-        for (int k = 0; k < 30; ++k)
+        for (int k = 0; k < 40; ++k)
             fields.append(QStringLiteral("r%1f%2").arg(i).arg(k));
         lines.append(fields.join(QLatin1Char(',')));
     }
@@ -425,7 +425,11 @@ void TestBaseLog::oversizedLog()
     QCOMPARE(f.s.LogData.at(0, 0), QStringLiteral("r0f0"));
     QCOMPARE(f.s.LogData.at(40, 24), QStringLiteral("r40f24"));
     QVERIFY(f.s.status().contains(kLogs + QStringLiteral("1802007.log")));
-    QVERIFY(f.prompts.asked().isEmpty());
+    // Every line read has more fields than the table: one box for them all.
+    QCOMPARE(f.prompts.texts(),
+             QStringList{"Cannot have commas in the initials box\r\n41 lines of " + kLogs
+                         + "1802007.log have more fields, the first line 2; the rest of each was "
+                           "passed over."});
 }
 
 void TestBaseLog::startStationFromBaseLog()

@@ -65,6 +65,7 @@ private slots:
     void stationKeyFromProcBox();
     void restoresAfterRestart();
     void restoreTakesOnlyThisFile();
+    void damagedLogToldOnceAtF3();
     void failedEntryLeavesNoHalfLine();
 };
 
@@ -298,7 +299,8 @@ void TestInsuranceLog::restoreTakesOnlyThisFile()
     QCOMPARE(s.grid().text(9, 6), QStringLiteral("19.9"));
     QCOMPARE(s.SlogI.at(9, 31), QStringLiteral("f"));
     QCOMPARE(t.prompts.texts(),
-             QStringList{"Too many fields for routine... Max allowed for this is 35"});
+             QStringList{"Too many fields for routine... Max allowed for this is 35\r\nLine 6 of "
+                         + second + " has more fields; the rest of it was passed over."});
 
     // F3 for a station that has no insurance log passes over it.
     t.prompts.clear();
@@ -314,6 +316,29 @@ void TestInsuranceLog::restoreTakesOnlyThisFile()
 
 // The disk is full when bottle 6's entry is written: the file keeps no half line, so the
 // entries after it (space back) and the restore read every bottle right.
+// An insurance log whose every entry has more fields than the restore takes: F3 restores what
+// the lines hold before the limit and says so once.
+void TestInsuranceLog::damagedLogToldOnceAtF3()
+{
+    TempDrives d;
+    writeSmallCruise(d);
+    StationWindow st;
+    Session& s = st.s();
+    s.Cast3 = "007";
+    QStringList lines = {"007,h", kTitles};
+    for (int k = 0; k < 420; ++k)
+        lines << bottleLine({{0, QString::number(k % 24 + 1)}, {6, QStringLiteral("%1.5").arg(k % 24 + 1)}})
+                     + ",x,x,x,x,x";
+    d.writeLines(kInsurance, lines);
+    st.t.prompts.answer(Answer::Yes);
+    st.key(Qt::Key_F3);
+    QCOMPARE(st.t.prompts.texts().mid(1),
+             QStringList{"Too many fields for routine... Max allowed for this is 35\r\n420 lines of "
+                         "C:\\SKEV\\2611007slogI.csv have more fields, the first line 3; the rest "
+                         "of each was passed over."});
+    QCOMPARE(s.grid().text(24, 6), QStringLiteral("24.5"));
+}
+
 void TestInsuranceLog::failedEntryLeavesNoHalfLine()
 {
     TempDrives d;

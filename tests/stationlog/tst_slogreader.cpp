@@ -99,6 +99,8 @@ private slots:
     void startUpShowsStationBefore();
     void menuLoads_data();
     void menuLoads();
+    void damagedFileToldOnce_data();
+    void damagedFileToldOnce();
     void oldSlogFolder_data();
     void oldSlogFolder();
     void clearGrids_data();
@@ -459,6 +461,55 @@ void TestSlogReader::menuLoads()
     QCOMPARE(t.s.LoadMode, insurance ? QStringLiteral("ILOG") : QStringLiteral("SLOG"));
     QCOMPARE(t.s.grid().text(2, 6), insurance ? QStringLiteral("8.8") : QStringLiteral("M2.6"));
     QCOMPARE(t.s.LogSaved, !insurance);
+}
+
+// Lines of more fields than a saved log holds (33): each one is cut, and the crew hears of them
+// once, with their count and the first one's number.
+void TestSlogReader::damagedFileToldOnce_data()
+{
+    QTest::addColumn<bool>("insurance");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("told");
+    const QString tail = ",x,x,x,x,x";
+    QStringList saved;  // saved into 12 times, every bottle and initials line damaged
+    for (int record = 0; record < 12; ++record) {
+        QStringList log = savedLog("9", "M");
+        for (int i = 2; i < log.size(); ++i)
+            log[i] += tail;
+        saved << log;
+    }
+    QTest::newRow("saved log") << false << saved
+        << "Cannot have commas in the initials box\r\n300 lines of Q:\\2611\\LOGS\\2611009x.csv have "
+           "more fields, the first line 3; the rest of each was passed over.";
+    QList<QPair<int, QString>> entries;
+    for (int k = 0; k < 400; ++k)
+        entries << qMakePair(k % 24 + 1, QStringLiteral("%1.0").arg(k % 30));
+    QStringList insurance = insuranceLog(entries);
+    for (int i = 2; i < insurance.size(); ++i)
+        insurance[i] += tail;
+    insurance.insert(5, insurance.at(4).left(40));  // one whole line among them
+    QTest::newRow("insurance log") << true << insurance
+        << "Cannot have commas in the initials box\r\n400 lines of Q:\\2611\\LOGS\\2611009x.csv have "
+           "more fields, the first line 3; the rest of each was passed over.";
+}
+
+void TestSlogReader::damagedFileToldOnce()
+{
+    QFETCH(bool, insurance);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, told);
+    TempDrives d;
+    writeSmallCruise(d);
+    TestSession t;
+    setUp(t.s);
+    const QString path = kLogs + "2611009x.csv";
+    d.writeLines(path, lines);
+    t.s.LogSaved = true;
+    t.prompts.answerFile(path);
+    insurance ? mnuLoadILog_Click(t.s) : mnuload_Click(t.s);
+    QCOMPARE(t.prompts.texts(), QStringList{told});
+    // What the lines held up to the limit is loaded all the same.
+    QCOMPARE(t.s.grid().text(24, 16), insurance ? QStringLiteral("I24.16") : QStringLiteral("M24.16"));
 }
 
 void TestSlogReader::oldSlogFolder_data()

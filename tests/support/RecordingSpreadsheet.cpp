@@ -13,15 +13,22 @@ bool fail(bool failing, QString* error, const char* what)
 
 }  // namespace
 
+void RecordingSpreadsheet::record(const QString& call)
+{
+    calls << call;
+    if (whileWorking)
+        whileWorking();
+}
+
 bool RecordingSpreadsheet::start(QString* error)
 {
-    calls << QStringLiteral("start");
+    record(QStringLiteral("start"));
     return fail(failStart, error, "cannot start");
 }
 
 bool RecordingSpreadsheet::openTemplate(const QString& path, QString* error)
 {
-    calls << QStringLiteral("open ") + path;
+    record(QStringLiteral("open ") + path);
     return fail(failOpen, error, "cannot open");
 }
 
@@ -33,30 +40,30 @@ void RecordingSpreadsheet::setCellText(int row, int col, const QString& text)
 void RecordingSpreadsheet::setPageHeaderFooter(const QString& centerHeader,
                                                const QString& centerFooter)
 {
-    calls << QStringLiteral("header ") + centerHeader + QStringLiteral("|footer ") + centerFooter;
+    record(QStringLiteral("header ") + centerHeader + QStringLiteral("|footer ") + centerFooter);
 }
 
 bool RecordingSpreadsheet::print(QString* error)
 {
-    calls << QStringLiteral("print");
+    record(QStringLiteral("print"));
     return fail(failPrint, error, "cannot print");
 }
 
 bool RecordingSpreadsheet::saveAs(const QString& path, QString* error)
 {
-    calls << QStringLiteral("saveAs ") + path;
+    record(QStringLiteral("saveAs ") + path);
     return fail(failSave, error, "cannot save");
 }
 
 bool RecordingSpreadsheet::close(QString*)
 {
-    calls << QStringLiteral("close");
+    record(QStringLiteral("close"));
     return true;
 }
 
 void RecordingSpreadsheet::quit()
 {
-    calls << QStringLiteral("quit");
+    record(QStringLiteral("quit"));
 }
 
 }  // namespace skev

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace skev {
 
@@ -24,6 +25,11 @@ public:
     QStringList calls;  // "start", "open <path>", "header <h>|footer <f>", "print", ...
     QMap<QPair<int, int>, QString> cells;
     bool failStart = false, failOpen = false, failPrint = false, failSave = false;
+    // Runs at every call after it is recorded: what the window shows while the office works.
+    std::function<void()> whileWorking;
+
+private:
+    void record(const QString& call);
 };
 
 }  // namespace skev
