@@ -83,7 +83,7 @@ QString drivePath(const QString& native)
     QChar letter;
     qsizetype rootLength = -1;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        const QString root = driveRoot(QLatin1Char(c));
+        const QString root = driveFolder(QLatin1Char(c));
         const bool inside = native == root
             || native.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
         if (inside && root.size() > rootLength) {
