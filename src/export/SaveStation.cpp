@@ -243,7 +243,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     PathLookupScope paths;  // the folders are read once for the whole save
     ClearOnExit clearFormOnly{s.SaveFormOnly};
     const bool formOnly = s.SaveFormOnly;
-    auto stepDone = [&s](int step) {
+    auto stepDone = [&s](SaveStep step) {
         if (s.afterSaveStep)
             s.afterSaveStep(step);
     };
@@ -300,7 +300,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     // one on disk until the writes below have its new content complete.
     bool opened = run.openSampleLog();
     if (opened) {
-        stepDone(4);
+        stepDone(SaveStep::SampleLogOpen);
         opened = run.openExport(run.bottle, &BottleFilePath, run.bottleLocal,
                                 QStringLiteral("Saving sample log to csv files..."),
                                 QStringLiteral("casts.csv"), {&run.sampleIdLocal})
@@ -308,7 +308,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
                               QStringLiteral("SampID.csv"), {});
     }
     if (opened) {
-        stepDone(5);
+        stepDone(SaveStep::BottleExportsOpen);
         opened = run.openExport(run.pda, &PdaFilePath, run.pdaLocal,
                                 QStringLiteral("Saving PDA sample log to csv file..."),
                                 QStringLiteral("_PDA.csv"), {});
@@ -318,7 +318,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         s.setStatus(kNotSaved);
         return SaveResult::Failed;
     }
-    stepDone(6);
+    stepDone(SaveStep::PdaExportOpen);
 
     // Write them; a failure now puts every file back as it was. The saved log takes its new
     // content in one step, before the exports (appended in place) are closed.
@@ -356,7 +356,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     QStringList notWritten;
     if (!SaveConfig(s))
         notWritten << QStringLiteral("SKEV.cfg");
-    stepDone(7);
+    stepDone(SaveStep::FilesWritten);
 
     // A form-only save (or the partner window's) stops with the sample log and exports.
     QString sheetNotice;
@@ -364,7 +364,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         notWritten += WriteLaboratoryFiles(s);
         sheetNotice = s.ChlSheet.notice();
     }
-    stepDone(8);
+    stepDone(SaveStep::LaboratoryFilesDone);
 
     s.setStatus(SaveEndStatus(notWritten, sheetNotice));
     return SaveResult::Saved;
