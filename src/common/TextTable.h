@@ -18,6 +18,7 @@ public:
     void append(int i, QChar c) { if (inRange(i)) cells_[i].append(c); }
     void clear() { cells_.fill(QString()); }
     bool inRange(int i) const { return i >= 0 && i < size(); }
+    bool operator==(const TextList&) const = default;
 
 private:
     QVector<QString> cells_;
@@ -34,6 +35,7 @@ public:
     void clear() { cells_.fill(QString()); }
     void clearRow(int r) { for (int c = 0; c < cols_; ++c) set(r, c, QString()); }
     bool inRange(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+    bool operator==(const TextTable&) const = default;
 
 private:
     int rows_;

@@ -5,6 +5,7 @@
 #include "session/FormDesigns.h"
 #include "session/FormControls.h"
 #include "session/SaveStep.h"
+#include "session/StationState.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -51,13 +52,13 @@ struct Form {
     }
 };
 
-// Everything the subsystems share: the configuration and what is derived from it, the station
-// keys, the station's tables, the flags that tell how the log on screen was loaded, and the
-// forms. Start-up builds one; every subsystem takes it by reference; tests build a fresh one.
 // Waits ms milliseconds in the event loop, so the window stays painted and its timers run.
 void waitInEventLoop(int ms);
 
-struct Session {
+// Everything the subsystems share: the station on screen (its base), the configuration and what
+// is derived from it, the flags that tell what the next load or save does, and the forms.
+// Start-up builds one; every subsystem takes it by reference; tests build a fresh one.
+struct Session : StationState {
     Session(Prompts& p, Clock& c) : prompts(p), clock(c) { DeclareFormDesigns(*this); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -68,54 +69,28 @@ struct Session {
     // Configuration lines 1..23 at their own indexes.
     TextList Holdcfg{26};
     QString ProjectName, CruiseId, Cruise4, ShipName, CruiseLeg;
-    int ProcNum = 0;  // ProcNum and Cast3 are written through session/StationKey.h only
-    QString Cast3 = QStringLiteral("000");
     QString DataPath, LogsPath, ProgramPath, EventsPath, AtDepthPath;
     bool ShipIsFirstVessel = false;
 
     TextList ColTitles{21};
-    QString SlogPath;
     QString AtDepthFile;  // AtDepthPath (configuration line 9) + CruiseId + "CTDATDEPTH.csv"
     QString PrevCast3;    // the station before Cast3, "001" at the first
 
-    // The station's tables, with the bounds of their file formats.
-    TextTable LogData{41, 25};
-    TextList StaInfo{21};
-    TextTable SlogData{28, 33};
-    TextTable SlogI{28, 36};
-    TextTable CastEvents{4, 5};
-    TextList FlaskList{25};
-    TextTable StaTable{116, 7};
-    TextTable ImportTable{27, 25};  // one CTD import's rows: 0 header, 1..24 marks
-    int BottleCount = 0;
-    int CreatedBottles = 0;
-    int NBottles = 0;      // bottle count of the cast on screen, set by its layout
+    TextTable StaTable{116, 7};  // the cruise's reference stations
     int SaltCounter = 0;   // last salt number used in 12-bottle sampling, kept while running
-    QString SpareFlask;    // the flask a half case left over at a skipped bottle
     TextList NivoCfg{26};  // the partner configuration's lines 1..25
 
-    // How the log on screen came to be, and what the next load or save does.
-    bool BaseFileFound = false;
-    bool NavFileFound = false;
-    bool BaseLogLoaded = false;
-    bool O2CaseChosen = false;
-    bool NoAtDepthEvent = false;
-    bool LogSaved = false;
-    bool SlogFound = false;
+    // What the next load or save does.
     bool O2TripOrder = false;
     bool CreateLogMode = false;
     bool SaveFormOnly = false;
     bool CsvWritten = false;
     bool OfflineMode = false;
     bool NivoSave = false;
-    bool NavPositionRead = false;
     bool LogBuiltAtStart = false;
 
-    // Key entry in the grid: the station's oxygen draw times ("hh:mm", empty until the first
-    // key typed into the O2 T column; cleared by every station load), the cell Enter was
-    // pressed on, and the last DIC/pH bottle number typed.
-    QString O2DrawStart;
-    QString O2DrawEnd;
+    // Key entry in the grid: the cell Enter was pressed on, and the last DIC/pH bottle number
+    // typed.
     int SavedRow = 0;
     int SavedCol = 0;
     QString LastDicNum;
@@ -128,11 +103,6 @@ struct Session {
     int GridClipRow = 0;
     int GridClipCol = 0;
 
-    // Times the CTD readers pass on to each other: the local date-time last read from the
-    // CTD's files ("DD-MMM-YYYY HH:MM:SS") and the last UTC instant read (invalid when none).
-    QString UploadTime;
-    QDateTime EventDate;
-    QString LoadMode;
 
     // The chlorophyll writer and its sheet: whether this call replaced the station's file, the
     // station's sample count, the last sheet's path, what became of the sheet in the last
@@ -192,6 +162,10 @@ struct Session {
     // was clicked; a change of either recomputes the offered bottle numbers.
     int DICSCnt = 0;
     QString DICbNum;
+
+    // The station on screen's own state (session/StationState.h).
+    StationState& station() { return *this; }
+    const StationState& station() const { return *this; }
 
     // The main window's header boxes, by their control names.
     FormControls& header() { return frmSampForm.controls; }

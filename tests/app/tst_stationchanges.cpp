@@ -15,6 +15,28 @@
 using namespace skev;
 using namespace skev::test;
 
+namespace {
+
+// Two copies of a form's controls show the same: a control never set looks as one set to its
+// default state; the form's being shown is the window's, not the station's.
+bool sameControls(const FormControls::States& a, const FormControls::States& b)
+{
+    QSet<QString> names;
+    for (const auto* states : {&a, &b})
+        for (auto it = states->begin(); it != states->end(); ++it)
+            names.insert(it.key());
+    names.remove(ctl::FormShown);
+    for (const QString& name : names) {
+        if (!(a.value(name) == b.value(name))) {
+            qWarning() << "differs:" << name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 class TestStationChanges : public QObject {
     Q_OBJECT
 private slots:
@@ -72,6 +94,28 @@ void TestStationChanges::failedLoadKeepsTheStation()
     const QStringList before = st.gridTexts();
     const bool savedBefore = st.s().LogSaved;
     const QString captionBefore = st.s().header().text(ctl::Caption);
+    // Every part of the station on screen comes back, also what the load changed before it
+    // failed: the partner grid and controls, the base log table, the header, the cast events.
+    Session& s = st.s();
+    const auto partnerGrid = [&s] {
+        QStringList cells;
+        for (int r = 0; r < kSampleRows; ++r)
+            for (int c = 0; c < kPartnerCols; ++c)
+                cells << s.frmNIVO.SampleLog.text(r, c);
+        return cells;
+    };
+    const QStringList partnerBefore = partnerGrid();
+    const FormControls::States partnerControlsBefore = s.frmNIVO.controls.states();
+    const FormControls::States headerBefore = s.header().states();
+    const TextTable logDataBefore = s.LogData;
+    const TextTable castEventsBefore = s.CastEvents;
+    QVERIFY(!partnerBefore.join(QString()).isEmpty() && !logDataBefore.at(1, 0).isEmpty());
+    st.prompts().whileAsking([&s](const QString& text) {
+        if (!text.startsWith(QLatin1String("Cant find ")))
+            return;
+        s.frmNIVO.controls.setText(ctl::LegBox, QStringLiteral("9"));
+        s.CastEvents.set(1, 1, QStringLiteral("01-Jan-2026 00:00:00"));
+    });
     st.prompts().clear();
 
     st.answer(answers);
@@ -100,6 +144,12 @@ void TestStationChanges::failedLoadKeepsTheStation()
     QCOMPARE(st.s().LogSaved, savedBefore);
     QCOMPARE(st.s().DataPath, QStringLiteral("Q:\\2611\\"));
     QCOMPARE(st.s().LogsPath, QStringLiteral("Q:\\2611\\LOGS\\"));
+    QCOMPARE(partnerGrid(), partnerBefore);
+    QVERIFY(sameControls(s.frmNIVO.controls.states(), partnerControlsBefore));
+    QVERIFY(sameControls(s.header().states(), headerBefore));
+    QVERIFY(s.LogData == logDataBefore);
+    QVERIFY(s.CastEvents == castEventsBefore);
+    st.prompts().whileAsking({});
 
     // F2 saves the station on screen under its own number, and never over the spoilt log.
     st.prompts().clear();
