@@ -15,10 +15,11 @@ QString FirstUnstorableStationText(Session& s)
     const struct {
         const QString& base;
         int count;
-    } boxes[] = {{ctl::HeaderTexts, 10}, {ctl::HeaderCombos, 7}};
+    } boxes[] = {{ctl::HeaderTexts, 10}, {ctl::HeaderCombos, 7}};  // Text1(8) is none
     for (const auto& family : boxes)
         for (int i = 0; i < family.count; ++i)
-            if (const QString name = indexed(family.base, i); !isStorableText(h.text(name)))
+            if (const QString name = indexed(family.base, i);
+                h.isDeclared(name) && !isStorableText(h.text(name)))
                 return QLatin1Char('"') + h.label(name) + QLatin1Char('"');
     const SampleLog& g = s.grid();
     for (int r = kFirstBottleRow; r <= kInitialsRow; ++r)

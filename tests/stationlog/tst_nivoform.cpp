@@ -193,7 +193,7 @@ void TestNivoForm::oversizedFiles()
     const FormControls& d = p.s.frmNIVOInitials.controls;
     QCOMPARE(d.text(indexed(ctl::initials::DrawerChecks, 9)), QStringLiteral("I10"));
     QVERIFY(d.isVisible(indexed(ctl::initials::DrawerChecks, 9)));
-    QCOMPARE(d.text(indexed(ctl::initials::DrawerChecks, 10)), QString());
+    QVERIFY(!d.isDeclared(indexed(ctl::initials::DrawerChecks, 10)));  // no box for an 11th
 }
 
 void TestNivoForm::unloadAndLoadAgain()
