@@ -71,7 +71,8 @@ struct CsvExport {
     }
     void reportFailure(const QString& path, const QString& error)
     {
-        s.prompts.ask(UnableToWriteText(path, error) + QStringLiteral("The csv files were not saved."),
+        s.prompts.ask(UnableToWriteText(path, error)
+                          + QStringLiteral("The csv files were not saved."),
                       QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
     }
     // The program folder's own folders (the local csv folder, its bak folder, the fallback's
