@@ -54,7 +54,8 @@ bool moveCursor(SampleLog& g, int key)
     default:
         return false;
     }
-    g.setCurrent(qBound(1, row, kInitialsRow), qBound(0, col, g.Cols() - 1));
+    g.setCurrent(qBound(kFirstBottleRow, row, kInitialsRow),
+                 qBound<int>(ColNiskin, col, g.Cols() - 1));
     return true;
 }
 

@@ -373,7 +373,7 @@ void frmBottleOpt_OK(Session& s)
         return;
     // The bottle the dialog was opened for, wherever the cursor went since.
     const int row = s.frmBottleOpt.cellRow;
-    if (row < kFirstBottleRow || row > kLastBottleRow)
+    if (!isBottleRow(row))
         return;  // opened for no bottle: nothing to change
     const FormControls& f = s.frmBottleOpt.controls;
     for (int i = 0; i < active; ++i) {

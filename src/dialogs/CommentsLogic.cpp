@@ -19,7 +19,7 @@ void frmComments_OK(Session& s)
     SampleLog& g = s.grid();
     // The comment of the bottle the editor was opened for, wherever the cursor went since.
     const int row = s.frmComments.cellRow;
-    if (row < kFirstBottleRow || row > kLastBottleRow)
+    if (!isBottleRow(row))
         return;  // opened for no bottle: nothing to write
     QString text = s.frmComments.controls.text(ctl::comments::CommentBox);
     text.replace(QLatin1Char(','), QLatin1Char(';'));

@@ -147,7 +147,7 @@ void frmAddDICpH_OK(Session& s)
     SampleLog& g = s.grid();
     // The bottle the dialog was opened for, wherever the cursor went since.
     const int row = s.frmAddDICpH.cellRow;
-    if (row < kFirstBottleRow || row > kLastBottleRow)
+    if (!isBottleRow(row))
         return;  // opened for no bottle: nothing to write
     const FormControls& f = s.frmAddDICpH.controls;
     const int samples = sampleCount(f);

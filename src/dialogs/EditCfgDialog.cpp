@@ -35,6 +35,7 @@ EditCfgDialog::EditCfgDialog(Session& s, QWidget* parent) : QDialog(parent), s_(
         boxes->addWidget(e, k - 1, 1);
         connect(e, &QLineEdit::textEdited, this, [this, k] { EditCfg_Text1_KeyPress(s_, k); });
         e->installEventFilter(this);
+        boxLines_.insert(e, k);
     }
     layout->addLayout(boxes);
     auto* buttons = new QHBoxLayout;
@@ -74,13 +75,12 @@ bool EditCfgDialog::eventFilter(QObject* watched, QEvent* event)
         // The button was left without a click: the Study box was left all the same.
         if (studyLeftForSave_) {
             studyLeftForSave_ = false;
-            EditCfg_Text1_LostFocus(s_, 2);
+            EditCfg_Text1_LostFocus(s_, CfgCruiseId);
         }
         return QDialog::eventFilter(watched, event);
     }
-    const QString name = watched->objectName();
-    const int k = name.mid(6, name.size() - 7).toInt();  // "Text1(k)"
-    if (k == 2 && updateSave_ && QApplication::focusWidget() == updateSave_)
+    const int k = boxLines_.value(watched);
+    if (k == CfgCruiseId && updateSave_ && QApplication::focusWidget() == updateSave_)
         studyLeftForSave_ = true;
     else
         EditCfg_Text1_LostFocus(s_, k);

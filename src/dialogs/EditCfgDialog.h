@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 
 namespace skev {
 
@@ -22,6 +23,7 @@ private:
 
     Session& s_;
     QWidget* updateSave_ = nullptr;
+    QHash<const QObject*, int> boxLines_;  // each box's line of the file
     // The Study box was left for the Update/Save button: its new-cruise question waits for the
     // click, which a question asked in between would swallow.
     bool studyLeftForSave_ = false;

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "export/ChlSheet.h"
+#include "export/RetryOrWriteLocally.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
 #include "grid/SampleLogLayout.h"
@@ -164,57 +165,49 @@ QStringList SaveChlFile(Session& s)
         linesBuilt = true;
     };
 
-    const QStringList chlFileNotWritten{QStringLiteral("Chl file")};
-    QString path = ChlFilePath(s);
-    bool onFallback = false;
-    for (;;) {
+    NetworkWrite write;
+    write.path = ChlFilePath(s);
+    write.localPath = ChlFallbackPath(s);
+    write.attempt = [&](const QString& path, bool, QString& error) {
+        // The program folder's own Chl folder is made when missing.
+        makeFoldersWithin(s.ProgramPath, path);
         WriteMode mode = WriteMode::Replace;
         QString backup;
-        QString error;
-        bool ok = true;
         if (fileExists(path)) {
             const Answer a = s.prompts.ask(
                 path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
                 QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
             if (a == Answer::Cancel)
-                return chlFileNotWritten;  // nothing written, no sheet, no configuration rewrite
+                return WriteOutcome::Cancelled;
             if (a == Answer::Yes) {
                 // A backup of the same minute is never overwritten. It is a copy: the file
                 // itself is replaced only by its complete new content.
                 backup = FreeBackupName(path + suffix, QString());
-                ok = copyFile(path, backup, &error);
+                if (!copyFile(path, backup, &error))
+                    return WriteOutcome::Failed;
             } else {
                 mode = WriteMode::Append;
             }
         }
-        if (ok)
-            buildLines();
-        // The program folder's own Chl folder is made when missing.
-        makeFoldersWithin(s.ProgramPath, path);
-        if (ok && writeLines(path, lines, mode, &error)) {
+        buildLines();
+        if (writeLines(path, lines, mode, &error)) {
             s.ChlOverwritten = !backup.isEmpty();
-            break;
+            return WriteOutcome::Written;
         }
         // The old file never left its place: a copy of it is no backup.
-        if (ok && !backup.isEmpty())
+        if (!backup.isEmpty())
             removeFile(backup);
-
-        if (onFallback) {
-            s.prompts.ask(QStringLiteral("Unable to write to ") + path
-                              + QStringLiteral(". The Chl file was NOT saved."),
-                          QStringLiteral("Chl file not saved"), Buttons::Ok, Icon::Critical);
-            s.setStatus(QStringLiteral("Chl file NOT saved"));
-            return chlFileNotWritten;
-        }
-        const Answer a = s.prompts.ask(
-            QStringLiteral("Unable to write to ") + path + QStringLiteral(". ")
-                + QStringLiteral("Fix network path (re-login) then select Retry; Cancel will write locally"),
-            QStringLiteral("Fix network path then retry"), Buttons::RetryCancel, Icon::Critical);
-        if (a != Answer::Retry) {
-            path = ChlFallbackPath(s);
-            onFallback = true;
-        }
-    }
+        return WriteOutcome::Failed;
+    };
+    write.localFailed = [&](const QString& path, const QString&) {
+        s.prompts.ask(QStringLiteral("Unable to write to ") + path
+                          + QStringLiteral(". The Chl file was NOT saved."),
+                      QStringLiteral("Chl file not saved"), Buttons::Ok, Icon::Critical);
+        s.setStatus(QStringLiteral("Chl file NOT saved"));
+    };
+    // Cancelled or failed: nothing written, no sheet, no configuration rewrite.
+    if (RetryOrWriteLocally(s.prompts, write) != WriteOutcome::Written)
+        return QStringList{QStringLiteral("Chl file")};
 
     int count = 0;
     for (int row = kFirstBottleRow; row <= kLastBottleRow; ++row)

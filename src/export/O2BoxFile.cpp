@@ -2,7 +2,6 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
-#include "export/NetworkRetryBox.h"
 #include "export/SaveStation.h"
 #include "export/StationFileWriter.h"
 #include "grid/SampleLogLayout.h"
@@ -74,10 +73,10 @@ bool SaveO2BoxFile(Session& s)
     job.fallbackPath = O2BoxFallbackPath(s);
     job.backupSuffix = QLocale::c().toString(now.date(), QStringLiteral("ddMMMyy")) + QLatin1Char('_')
         + QLocale::c().toString(now.time(), QStringLiteral("HHmm"));
-    job.networkBox = &AskNetworkRetryIe;
+    job.wording = ReLoginWording::Ie;
     job.label = QStringLiteral("O2 box file");
     job.lines = O2BoxFileLines(s, now);
-    if (WriteStationFile(s, job) != StationFileResult::Written)
+    if (WriteStationFile(s, job) != WriteOutcome::Written)
         return false;
 
     SampleLog& g = s.grid();

@@ -2,7 +2,6 @@
 
 #include "common/Numbers.h"
 #include "common/TextFields.h"
-#include "export/NetworkRetryBox.h"
 #include "export/SaveStation.h"
 #include "export/StationFileWriter.h"
 #include "grid/SampleLogLayout.h"
@@ -108,10 +107,9 @@ bool SaveSaltFile(Session& s)
     job.fallbackPath = SaltFallbackPath(s);
     job.backupSuffix = dateText(now).remove(QLatin1Char(' ')) + QLatin1Char('_')
         + timeText(now).remove(QLatin1Char(':'));
-    job.networkBox = &AskNetworkRetry;
     job.label = QStringLiteral("salt file");
     job.lines = SaltFileLines(s, now);
-    if (WriteStationFile(s, job) != StationFileResult::Written)
+    if (WriteStationFile(s, job) != WriteOutcome::Written)
         return false;
 
     SampleLog& g = s.grid();

@@ -5,8 +5,8 @@
 #include "export/ChlFile.h"
 #include "export/StaCstFile.h"
 #include "export/LineStaCheck.h"
-#include "export/NetworkRetryBox.h"
 #include "export/O2BoxFile.h"
+#include "export/RetryOrWriteLocally.h"
 #include "export/SaltFile.h"
 #include "export/SampleLogFile.h"
 #include "export/StationCsvFile.h"
@@ -47,18 +47,11 @@ struct SaveRun {
     QString backedUpSlog;        // native path of a saved log whose dated copy exists already
     OutputFile slog, bottle, sampleId, pda;
 
-    Answer networkBox(const QString& path)
-    {
-        return AskNetworkRetryIe(s.prompts, path);
-    }
-
     void reportFailure(const QString& path, const QString& error)
     {
-        QString text = QStringLiteral("Unable to write to ") + path + QStringLiteral(". ");
-        if (!error.isEmpty())
-            text += QLatin1Char('(') + error + QStringLiteral(") ");
-        text += QStringLiteral("The save was stopped; ") + kNotSaved + QLatin1Char('.');
-        s.prompts.ask(text, QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+        s.prompts.ask(UnableToWriteText(path, error) + QStringLiteral("The save was stopped; ")
+                          + kNotSaved + QLatin1Char('.'),
+                      QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
     }
 
     // Everything this save opened is closed and put back as it was.
@@ -70,11 +63,20 @@ struct SaveRun {
         pda.rollback();
     }
 
-    // The local folders belong to the program folder: they are made when missing.
-    QString localPath(const QString& path)
+    // One of the save's files: the data path's first, the local one after the crew's Cancel.
+    NetworkWrite networkWrite(QString (*pathOf)(const Session&, bool), bool local)
     {
-        makeFoldersWithin(s.ProgramPath, path);
-        return path;
+        NetworkWrite write;
+        write.path = pathOf(s, false);
+        write.localPath = pathOf(s, true);
+        write.startLocal = local;
+        return write;
+    }
+    // The local folders belong to the program folder: they are made when missing.
+    void makeLocalFolders(const QString& path, bool local)
+    {
+        if (local)
+            makeFoldersWithin(s.ProgramPath, path);
     }
 
     bool openSampleLog();
@@ -85,10 +87,9 @@ struct SaveRun {
 
 bool SaveRun::openSampleLog()
 {
-    for (;;) {
-        const QString path = slogLocal ? localPath(SampleLogFilePath(s, true))
-                                       : SampleLogFilePath(s, false);
-        QString error;
+    NetworkWrite write = networkWrite(&SampleLogFilePath, slogLocal);
+    write.attempt = [this](const QString& path, bool local, QString& error) {
+        makeLocalFolders(path, local);
         QString backup;
         OutputFile::Mode mode = OutputFile::Mode::Replace;
         if (fileExists(path) && nativePath(path) != backedUpSlog) {
@@ -106,15 +107,12 @@ bool SaveRun::openSampleLog()
                 mode = OutputFile::Mode::Extend;
             }
         }
-        if (slog.open(path, mode, &error, backup))
-            return true;
-
-        if (slogLocal) {
-            // Nowhere left to go: the local folder is the fallback.
-            reportFailure(path, error);
-            return false;
-        }
-        const Answer a = networkBox(path);
+        return slog.open(path, mode, &error, backup) ? WriteOutcome::Written
+                                                     : WriteOutcome::Failed;
+    };
+    // Cancel takes every file of the save to the local folder, from now on.
+    write.retryPath = [this](const QString& path) {
+        const Answer a = AskNetworkRetry(s.prompts, path, ReLoginWording::Ie);
         if (a == Answer::Cancel) {
             s.OfflineMode = true;
             slogLocal = bottleLocal = sampleIdLocal = pdaLocal = true;
@@ -123,7 +121,13 @@ bool SaveRun::openSampleLog()
         if (failures >= 2)
             s.prompts.message(QStringLiteral("Be sure the mrk, hdr, & nav files are in the ")
                               + s.DataPath + QStringLiteral(" dir."));
-    }
+        return a != Answer::Cancel;
+    };
+    // Nowhere left to go: the local folder is the fallback.
+    write.localFailed = [this](const QString& path, const QString& error) {
+        reportFailure(path, error);
+    };
+    return RetryOrWriteLocally(s.prompts, write) == WriteOutcome::Written;
 }
 
 bool SaveRun::openExport(OutputFile& file, QString (*pathOf)(const Session&, bool), bool& local,
@@ -144,19 +148,21 @@ bool SaveRun::openExport(OutputFile& file, QString (*pathOf)(const Session&, boo
             *other = true;
     };
 
-    for (;;) {
-        const QString path = local ? localPath(pathOf(s, true)) : pathOf(s, false);
+    NetworkWrite write = networkWrite(pathOf, local);
+    write.attempt = [&](const QString& path, bool onLocal, QString& error) {
+        makeLocalFolders(path, onLocal);
         if (!createdStatus.isEmpty() && !fileExists(path))
             s.setStatus(createdStatus);
-        QString error;
-        if (file.open(path, OutputFile::Mode::Append, &error))
-            return true;
-
+        return file.open(path, OutputFile::Mode::Append, &error) ? WriteOutcome::Written
+                                                                 : WriteOutcome::Failed;
+    };
+    // Retry is offered three times; once offline the save asks no more, it writes locally.
+    write.retryPath = [&](const QString& path) {
         if (!s.OfflineMode) {
-            if (networkBox(path) == Answer::Retry) {
+            if (AskNetworkRetry(s.prompts, path, ReLoginWording::Ie) == Answer::Retry) {
                 ++failures;
                 if (failures <= 3)
-                    continue;
+                    return true;
                 // enough retries: write locally, as Cancel does
             }
             s.OfflineMode = true;
@@ -164,19 +170,19 @@ bool SaveRun::openExport(OutputFile& file, QString (*pathOf)(const Session&, boo
             ++failures;
             if (failures >= 2)
                 s.prompts.message(programHint);
-            continue;
+            return false;
         }
-        if (!local) {
-            switchLocal();
-            ++failures;
-            if (failures >= 2)
-                s.prompts.message(localHint());
-            continue;
-        }
+        switchLocal();
+        ++failures;
+        if (failures >= 2)
+            s.prompts.message(localHint());
+        return false;
+    };
+    write.localFailed = [&](const QString& path, const QString& error) {
         s.prompts.message(localHint());
         reportFailure(path, error);
-        return false;
-    }
+    };
+    return RetryOrWriteLocally(s.prompts, write) == WriteOutcome::Written;
 }
 
 QString dateStamp(const QDateTime& now)
@@ -237,7 +243,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     PathLookupScope paths;  // the folders are read once for the whole save
     ClearOnExit clearFormOnly{s.SaveFormOnly};
     const bool formOnly = s.SaveFormOnly;
-    auto stepDone = [&s](int step) {
+    auto stepDone = [&s](SaveStep step) {
         if (s.afterSaveStep)
             s.afterSaveStep(step);
     };
@@ -294,7 +300,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     // one on disk until the writes below have its new content complete.
     bool opened = run.openSampleLog();
     if (opened) {
-        stepDone(4);
+        stepDone(SaveStep::SampleLogOpen);
         opened = run.openExport(run.bottle, &BottleFilePath, run.bottleLocal,
                                 QStringLiteral("Saving sample log to csv files..."),
                                 QStringLiteral("casts.csv"), {&run.sampleIdLocal})
@@ -302,7 +308,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
                               QStringLiteral("SampID.csv"), {});
     }
     if (opened) {
-        stepDone(5);
+        stepDone(SaveStep::BottleExportsOpen);
         opened = run.openExport(run.pda, &PdaFilePath, run.pdaLocal,
                                 QStringLiteral("Saving PDA sample log to csv file..."),
                                 QStringLiteral("_PDA.csv"), {});
@@ -312,7 +318,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         s.setStatus(kNotSaved);
         return SaveResult::Failed;
     }
-    stepDone(6);
+    stepDone(SaveStep::PdaExportOpen);
 
     // Write them; a failure now puts every file back as it was. The saved log takes its new
     // content in one step, before the exports (appended in place) are closed.
@@ -350,7 +356,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
     QStringList notWritten;
     if (!SaveConfig(s))
         notWritten << QStringLiteral("SKEV.cfg");
-    stepDone(7);
+    stepDone(SaveStep::FilesWritten);
 
     // A form-only save (or the partner window's) stops with the sample log and exports.
     QString sheetNotice;
@@ -358,7 +364,7 @@ SaveResult SaveStation(Session& s, const QString& backedUpSlog)
         notWritten += WriteLaboratoryFiles(s);
         sheetNotice = s.ChlSheet.notice();
     }
-    stepDone(8);
+    stepDone(SaveStep::LaboratoryFilesDone);
 
     s.setStatus(SaveEndStatus(notWritten, sheetNotice));
     return SaveResult::Saved;

@@ -3,6 +3,7 @@
 #include "common/LocalTime.h"
 #include "common/Numbers.h"
 #include "common/TextFields.h"
+#include "export/RetryOrWriteLocally.h"
 #include "export/SaveStation.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -87,34 +88,29 @@ void decimalPart(const QString& text, int degreeDigits, const QString& plus, con
     minutes = pad(m + (value < 0 ? minus : plus), 5);
 }
 
-// Returns true when the records were appended.
-bool appendRecords(Session& s, const QString& path, const QStringList& records, bool network)
+// Appends to the data path's file, or straight to the local one. Returns true when the records
+// were appended.
+bool appendRecords(Session& s, const QStringList& records, bool network)
 {
-    QString target = path;
-    bool local = !network;
-    for (;;) {
+    NetworkWrite write;
+    write.path = StaCstPath(s);
+    write.localPath = StaCstLocalPath(s);
+    write.startLocal = !network;
+    write.attempt = [&](const QString& path, bool local, QString&) {
         if (local)
-            makeFoldersWithin(s.ProgramPath, target);  // the program folder's own stacst folder
+            makeFoldersWithin(s.ProgramPath, path);  // the program folder's own stacst folder
         const QStringList lines =
-            (fileExists(target) ? QStringList() : QStringList{StaCstHeaderLine(s)}) + records;
-        if (writeLines(target, lines, WriteMode::Append))
-            return true;
-        if (local) {
-            s.prompts.ask(QStringLiteral("Unable to write to ") + target
-                              + QStringLiteral(". The stacst entry was NOT saved."),
-                          QStringLiteral("StaCst entry not saved"), Buttons::Ok, Icon::Critical);
-            s.setStatus(QStringLiteral("StaCst entry NOT saved"));
-            return false;
-        }
-        const Answer a = s.prompts.ask(
-            QStringLiteral("Unable to write to ") + target + QStringLiteral(". ")
-                + QStringLiteral("Fix network path (re-login) then select Retry; Cancel will write locally"),
-            QStringLiteral("Fix network path then retry"), Buttons::RetryCancel, Icon::Critical);
-        if (a != Answer::Retry) {
-            target = StaCstLocalPath(s);
-            local = true;
-        }
-    }
+            (fileExists(path) ? QStringList() : QStringList{StaCstHeaderLine(s)}) + records;
+        return writeLines(path, lines, WriteMode::Append) ? WriteOutcome::Written
+                                                          : WriteOutcome::Failed;
+    };
+    write.localFailed = [&](const QString& path, const QString&) {
+        s.prompts.ask(QStringLiteral("Unable to write to ") + path
+                          + QStringLiteral(". The stacst entry was NOT saved."),
+                      QStringLiteral("StaCst entry not saved"), Buttons::Ok, Icon::Critical);
+        s.setStatus(QStringLiteral("StaCst entry NOT saved"));
+    };
+    return RetryOrWriteLocally(s.prompts, write) == WriteOutcome::Written;
 }
 
 QString legText(const Session& s)
@@ -307,7 +303,7 @@ bool SaveStaCst(Session& s)
         r->line = line;
         r->station = station;
     }
-    return appendRecords(s, StaCstPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, true);
+    return appendRecords(s, {StaCstRecordText(down), StaCstRecordText(ros)}, true);
 }
 
 bool SaveStaCstLocal(Session& s)
@@ -331,7 +327,7 @@ bool SaveStaCstLocal(Session& s)
     ros.instrument = QStringLiteral("ROS");
     const bool productivity = upper(h.text(ctl::CastTypeCombo)).contains(QLatin1String("PR"));
     ros.text = rosetteText(formatNumber(s.CreatedBottles, QStringLiteral("00")), productivity);
-    return appendRecords(s, StaCstLocalPath(s), {StaCstRecordText(down), StaCstRecordText(ros)}, false);
+    return appendRecords(s, {StaCstRecordText(down), StaCstRecordText(ros)}, false);
 }
 
 }  // namespace skev

@@ -3,7 +3,7 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "export/CastsListFile.h"
-#include "export/NetworkRetryBox.h"
+#include "export/RetryOrWriteLocally.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
 #include "grid/SampleLogLayout.h"
@@ -56,8 +56,6 @@ QString commentText(const QString& cell)
     return csvField(cell);
 }
 
-enum class Opened { Yes, Cancelled, Failed };
-
 // One export's two files, written together or not at all.
 struct CsvExport {
     CsvExport(Session& session, bool isLocal) : s(session), local(isLocal) {}
@@ -73,11 +71,9 @@ struct CsvExport {
     }
     void reportFailure(const QString& path, const QString& error)
     {
-        QString text = QStringLiteral("Unable to write to ") + path + QStringLiteral(". ");
-        if (!error.isEmpty())
-            text += QLatin1Char('(') + error + QStringLiteral(") ");
-        text += QStringLiteral("The csv files were not saved.");
-        s.prompts.ask(text, QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
+        s.prompts.ask(UnableToWriteText(path, error)
+                          + QStringLiteral("The csv files were not saved."),
+                      QStringLiteral("Save failed"), Buttons::Ok, Icon::Critical);
     }
     // The program folder's own folders (the local csv folder, its bak folder, the fallback's
     // cruise folder) are made when missing; the data path's never are.
@@ -86,17 +82,28 @@ struct CsvExport {
         if (!path.isEmpty())
             makeFoldersWithin(s.ProgramPath, path);
     }
+    // A file of the data path whose failure falls back to fallbackPath; the local twin starts
+    // on its local path, which has nowhere else to go.
+    NetworkWrite networkWrite(QString (*pathOf)(const Session&, bool), const QString& fallbackPath)
+    {
+        NetworkWrite write;
+        write.path = pathOf(s, false);
+        write.localPath = local ? pathOf(s, true) : fallbackPath;
+        write.startLocal = local;
+        write.localFailed = [this](const QString& path, const QString& error) {
+            reportFailure(path, error);
+        };
+        return write;
+    }
 
-    Opened openStationCsv();
-    Opened openCastsList();
+    WriteOutcome openStationCsv();
+    WriteOutcome openCastsList();
 };
 
-Opened CsvExport::openStationCsv()
+WriteOutcome CsvExport::openStationCsv()
 {
-    QString path = StationCsvPath(s, local);
-    bool onFallback = false;
-    for (;;) {
-        QString error;
+    NetworkWrite write = networkWrite(&StationCsvPath, StationCsvFallbackPath(s));
+    write.attempt = [this](const QString& path, bool, QString& error) {
         QString backup;
         OutputFile::Mode mode = OutputFile::Mode::Replace;
         if (fileExists(path)) {
@@ -104,7 +111,7 @@ Opened CsvExport::openStationCsv()
                 path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
                 QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
             if (a == Answer::Cancel)
-                return Opened::Cancelled;
+                return WriteOutcome::Cancelled;
             if (a == Answer::Yes) {
                 // A second overwrite within the minute gets a letter instead of failing.
                 backup = FreeBackupName(StationCsvBackupStem(path, dateText, timeText),
@@ -117,44 +124,26 @@ Opened CsvExport::openStationCsv()
         makeLocalFolders(backup);
         if (csv.open(path, mode, &error, backup)
             && (mode == OutputFile::Mode::Append || csv.write({StationCsvHeaderLine()}, &error)))
-            return Opened::Yes;
+            return WriteOutcome::Written;
         csv.rollback();
-
-        // A local path that fails has nowhere else to go: say so rather than offer to write
-        // locally again.
-        if (local || onFallback) {
-            reportFailure(path, error);
-            return Opened::Failed;
-        }
-        if (AskNetworkRetry(s.prompts, path) == Answer::Retry)
-            continue;
-        path = StationCsvFallbackPath(s);
-        onFallback = true;
-    }
+        return WriteOutcome::Failed;
+    };
+    return RetryOrWriteLocally(s.prompts, write);
 }
 
-Opened CsvExport::openCastsList()
+WriteOutcome CsvExport::openCastsList()
 {
-    QString path = CastsListPath(s, local);
-    bool onFallback = false;
-    for (;;) {
-        QString error;
+    NetworkWrite write = networkWrite(&CastsListPath, CastsListFallbackPath(s));
+    write.attempt = [this](const QString& path, bool, QString& error) {
         makeLocalFolders(path);
         const bool create = !fileExists(path);
         if (casts.open(path, OutputFile::Mode::Append, &error)
             && (!create || casts.write({CastsListHeaderLine()}, &error)))
-            return Opened::Yes;
+            return WriteOutcome::Written;
         casts.rollback();
-
-        if (local || onFallback) {
-            reportFailure(path, error);
-            return Opened::Failed;
-        }
-        if (AskNetworkRetry(s.prompts, path) == Answer::Retry)
-            continue;
-        path = CastsListFallbackPath(s);
-        onFallback = true;
-    }
+        return WriteOutcome::Failed;
+    };
+    return RetryOrWriteLocally(s.prompts, write);
 }
 
 bool exportStationCsvs(Session& s, bool local)
@@ -196,9 +185,9 @@ bool exportStationCsvs(Session& s, bool local)
     }
 
     // Both files open, or neither written.
-    if (run.openStationCsv() != Opened::Yes)
+    if (run.openStationCsv() != WriteOutcome::Written)
         return false;
-    if (run.openCastsList() != Opened::Yes) {
+    if (run.openCastsList() != WriteOutcome::Written) {
         run.rollbackAll();
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prompts.h"
+#include "export/RetryOrWriteLocally.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,16 +14,9 @@ struct StationFileJob {
     QString path;          // where the file goes first
     QString fallbackPath;  // where Cancel in the failure box sends it
     QString backupSuffix;  // added to the old file's name when Yes replaces it
-    // The failure box of the first path; its Retry tries again, Cancel takes the fallback.
-    Answer (*networkBox)(Prompts&, const QString&) = nullptr;
+    ReLoginWording wording = ReLoginWording::Plain;  // of the first path's failure box
     QString label;  // "salt file", "O2 box file": the not-saved message names it
     QStringList lines;
-};
-
-enum class StationFileResult {
-    Written,    // replaced, appended or created
-    Cancelled,  // Cancel to the overwrite question: nothing written
-    Failed,     // not even the fallback could be written; the crew was told
 };
 
 // The existence question (path + " exists! Do you want to overwrite? Y/N/Cancel (No will
@@ -31,8 +24,7 @@ enum class StationFileResult {
 // backup name), the writing, and the Retry/Cancel handling. A write that fails leaves the file
 // as it was (a replaced file is swapped in only when complete, an appended file is cut back,
 // the backup copy goes again), so a Retry asks the same question again. A local folder that
-// is missing is made. writtenPath, when given, receives the path that was written.
-StationFileResult WriteStationFile(Session& s, const StationFileJob& job,
-                                   QString* writtenPath = nullptr);
+// is missing is made. Cancel to the existence question writes nothing.
+WriteOutcome WriteStationFile(Session& s, const StationFileJob& job);
 
 }  // namespace skev

@@ -19,6 +19,8 @@ constexpr int kFirstBottleRow = 1;
 constexpr int kLastBottleRow = 24;
 constexpr int kInitialsRow = 25;
 
+constexpr bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
+
 // The partner grid (frmNIVO.SampleLog) has the same rows and 13 columns.
 constexpr int kPartnerCols = 13;
 

@@ -12,8 +12,6 @@ namespace skev {
 
 namespace {
 
-bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
-
 // A spare flask is offered only while no bottle of the log holds it yet: pasted once, the
 // next empty Flask cell takes its own flask from the case.
 bool flaskInUse(const SampleLog& g, const QString& flask)

@@ -20,8 +20,6 @@ namespace skev {
 
 namespace {
 
-bool isBottleRow(int row) { return row >= kFirstBottleRow && row <= kLastBottleRow; }
-
 bool twelveBottleMode(Session& s)
 {
     return s.header().isChecked(ctl::Btl12Item);
@@ -173,7 +171,7 @@ void runRules(Session& s)
     // A title's column selection starts on bottle 1, which the title is not.
     const bool bottle = isBottleRow(row) && !ColumnSelected(g);
 
-    if ((selRow == kInitialsRow || selRow == 0) && selCol == ColFlask) {
+    if ((selRow == kInitialsRow || selRow == kTitleRow) && selCol == ColFlask) {
         SaveFlaskFile(s);
     } else if (isBottleRow(selRow) && selCol == ColDicPh) {
         numberDicBottle(s);
@@ -189,7 +187,7 @@ void runRules(Session& s)
     } else if (selCol == ColO2T && row == kFirstBottleRow && !s.O2TripOrder) {
         askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in trip order (deep to shallow)? Y/N"),
                       QStringLiteral("Deep>Shallow key-entry order?"), true);
-    } else if (selCol == ColO2T && isBottleRow(row) && row >= 2 && s.O2TripOrder) {
+    } else if (selCol == ColO2T && isBottleRow(row) && row > kFirstBottleRow && s.O2TripOrder) {
         askEntryOrder(s, QStringLiteral("Do you want to enter O2 temps in reverse order (shallow to deep)? Y/N"),
                       QStringLiteral("Shallow>Deep key-entry order?"), false);
     } else if (row == kInitialsRow && col >= ColO2T) {

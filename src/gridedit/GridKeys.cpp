@@ -46,9 +46,9 @@ void renumberColumn(Session& s)
     if (a != Answer::Yes)
         return;
     const double v = numericValue(g.text(kFirstBottleRow, col));
-    for (int r = 2; r <= kLastBottleRow; ++r)
+    for (int r = kFirstBottleRow + 1; r <= kLastBottleRow; ++r)
         if (!g.text(r, col).isEmpty())
-            g.setText(r, col, trimBlanks(numberText(v + r - 1)));
+            g.setText(r, col, trimBlanks(numberText(v + r - kFirstBottleRow)));
     g.setCurrent(kFirstBottleRow, col);
 }
 
@@ -57,7 +57,7 @@ void renumberColumn(Session& s)
 bool placeDecimalPoint(Session& s)
 {
     SampleLog& g = s.grid();
-    if (g.col() != ColO2T || g.row() < kFirstBottleRow || g.row() > kLastBottleRow)
+    if (g.col() != ColO2T || !isBottleRow(g.row()))
         return true;
     const QString typed = g.currentText();
     if (trimBlanks(typed).isEmpty() || typed.contains(QLatin1Char('.')))
@@ -85,7 +85,7 @@ void moveToNextBottle(Session& s)
         target = g.rowSel() - 1;
     // After a column-title click the selection ends on the initials row: the cursor stays
     // within the bottle and initials rows.
-    target = qBound(1, target, kInitialsRow);
+    target = qBound(kFirstBottleRow, target, kInitialsRow);
     g.setCurrent(target, ColO2T);
 }
 

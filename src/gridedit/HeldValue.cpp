@@ -10,8 +10,6 @@ namespace {
 
 const QString kHolding = QStringLiteral("Holding ");
 
-bool isBottleRow(int row) { return row >= kFirstBottleRow && row < kInitialsRow; }
-
 QString columnName(int col)
 {
     return col == ColFlask ? QStringLiteral("Flask") : QStringLiteral("Prodo");

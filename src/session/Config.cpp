@@ -123,7 +123,7 @@ bool SaveConfig(Session& s)
     return true;
 }
 
-bool SetConfigCounter(Session& s, int line, const QString& value)
+bool SetConfigCounter(Session& s, ConfigLine line, const QString& value)
 {
     if (!DicCounterValue(value))
         return false;

@@ -70,7 +70,7 @@ bool SaveConfig(Session& s);
 // trimmed. Only a whole number the counter can count on from is taken (DicCounterValue):
 // anything else leaves the entry as it was, so an empty line can never shift the lines after
 // it, nor a scanned label stop the numbering. Returns true when stored.
-bool SetConfigCounter(Session& s, int line, const QString& value);
+bool SetConfigCounter(Session& s, ConfigLine line, const QString& value);
 
 // A configured file name (lines 10-15, 23) that is fit to name a file in the program folder;
 // otherwise the crew is told and the empty text comes back.

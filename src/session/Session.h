@@ -4,6 +4,7 @@
 #include "session/ChlSheetOutcome.h"
 #include "session/FormDesigns.h"
 #include "session/FormControls.h"
+#include "session/SaveStep.h"
 #include "session/StationState.h"
 #include <QDateTime>
 #include <QString>
@@ -126,10 +127,8 @@ struct Session : StationState {
     QString HelpFile;
 
     // Tests look at the files on disk as a save leaves them after each of its steps, which is
-    // what a crash at that moment would leave: 4 sample log open, 5 casts and SampID exports
-    // open, 6 PDA export open, 7 all of them and SKEV.cfg written, 8 laboratory files done.
-    // Empty in the program.
-    std::function<void(int step)> afterSaveStep;
+    // what a crash at that moment would leave (session/SaveStep.h). Empty in the program.
+    std::function<void(SaveStep step)> afterSaveStep;
 
     // Set by the main window: prints an image of it (landscape or portrait, in colour); the
     // empty text on success, else the printer's error. Empty hook: nothing to print.

@@ -20,7 +20,7 @@ std::optional<QList<ProdoMark>> ReadProdoMarks(const Session& s)
     for (qsizetype third = headerLines + groupLines - 1; third < lines->size(); third += groupLines) {
         const double bottle = numericValue(lines->at(third).left(3));
         const int row = int(bottle);
-        const bool isBottle = bottle == row && row >= kFirstBottleRow && row <= kLastBottleRow;
+        const bool isBottle = bottle == row && isBottleRow(row);
         marks.append({++number, isBottle ? row : 0});
     }
     return marks;

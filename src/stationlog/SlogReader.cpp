@@ -43,7 +43,7 @@ int bottleOf(const QString& niskin)
     if (value <= 0)
         return 0;
     const int bottle = roundHalfEven(value);
-    return bottle >= kFirstBottleRow && bottle <= kLastBottleRow ? bottle : 0;
+    return isBottleRow(bottle) ? bottle : 0;
 }
 
 // A saved log: one line per row, a non-blank line after a full block of 27 starting the next

@@ -248,7 +248,8 @@ void TestEditCfg::lastDicNumberNeverGoesBack()
     writeSmallCruise(d);
     StationWindow w;
     Session& s = w.s();
-    QVERIFY(SetConfigCounter(s, 19, QStringLiteral("1042")));  // bottles 1041 and 1042 handed out
+    // Bottles 1041 and 1042 handed out.
+    QVERIFY(SetConfigCounter(s, CfgLastDicNumber, QStringLiteral("1042")));
     w.window->menuAction(QStringLiteral("mnuEditCfg"))->trigger();
     EditCfgDialog* dialog = editorWindow();
     auto* dic = dialog->findChild<QLineEdit*>(box(19));
@@ -267,7 +268,7 @@ void TestEditCfg::lastDicNumberNeverGoesBack()
     QCOMPARE(s.Holdcfg[19], QStringLiteral("1042"));
 
     // One more handed out while the editor is open: its box is behind, and is brought up.
-    QVERIFY(SetConfigCounter(s, 19, QStringLiteral("1043")));
+    QVERIFY(SetConfigCounter(s, CfgLastDicNumber, QStringLiteral("1043")));
     w.t.prompts.clear();
     updateSave->click();
     QCOMPARE(dic->text(), QStringLiteral("1043"));

@@ -40,6 +40,24 @@ QByteArray earlierFile(int size)
 // the saved log and its exports are in place to the end.
 enum class FillsAt { Status, StatusCellMark, SavedLog };
 
+// A look taken after a step of the save, as the looks are listed.
+QString afterStep(SaveStep step)
+{
+    switch (step) {
+    case SaveStep::SampleLogOpen:
+        return QStringLiteral("sample log open");
+    case SaveStep::BottleExportsOpen:
+        return QStringLiteral("bottle exports open");
+    case SaveStep::PdaExportOpen:
+        return QStringLiteral("PDA export open");
+    case SaveStep::FilesWritten:
+        return QStringLiteral("files written");
+    case SaveStep::LaboratoryFilesDone:
+        return QStringLiteral("laboratory files done");
+    }
+    return QString();
+}
+
 enum class Failing { Nothing, Salt, O2Box, StationCsv, StaCst, Printout, ChlFile, Config,
                      SaltAndStaCst, SaltOverwriteCancelled, ChlForm, SaltAndChlForm };
 
@@ -172,25 +190,28 @@ void TestSaveFailures::killedAtAnyMomentLeavesAWholeLog()
         seen << where + QStringLiteral(": ") + state;
     };
     st.t.prompts.whileAsking([&](const QString& text) { look(QStringLiteral("box ") + text.left(24)); });
-    st.s.afterSaveStep = [&](int step) { look(QStringLiteral("step %1").arg(step)); };
+    st.s.afterSaveStep = [&](SaveStep step) { look(afterStep(step)); };
 
     QCOMPARE(formOnly ? mnuSaveOnlyForm_Click(st.s) : SaveStation(st.s), SaveResult::Saved);
 
-    // Every look found a whole log, old before step 7 (the writes in place) and new from it on.
-    const qsizetype step7 = seen.indexOf(QRegularExpression("^step 7: .*"));
-    QVERIFY2(step7 > 0, qPrintable(seen.join('\n')));
+    // Every look found a whole log, old before the files are written (in place) and new from
+    // then on.
+    const qsizetype written =
+        seen.indexOf(QRegularExpression("^" + afterStep(SaveStep::FilesWritten) + ": .*"));
+    QVERIFY2(written > 0, qPrintable(seen.join('\n')));
     QVERIFY2(seen.filter(QRegularExpression("^box Unable to write to Q")).size() >= 2,
              qPrintable(seen.join('\n')));
     const QString backupNow = backup.isEmpty() ? QString() : QStringLiteral(", backup old");
     for (qsizetype i = 0; i < seen.size(); ++i) {
         const QString state = seen[i].section(QStringLiteral(": "), 1);
-        if (i < step7) {
+        if (i < written) {
             QVERIFY2(state == "old" || state == "old" + backupNow, qPrintable(seen.join('\n')));
         } else {
             QVERIFY2(state == "new" + backupNow, qPrintable(seen.join('\n')));
         }
     }
-    QCOMPARE(seen.last().section(QStringLiteral(": "), 0, 0), QString("step 8"));
+    QCOMPARE(seen.last().section(QStringLiteral(": "), 0, 0),
+             afterStep(SaveStep::LaboratoryFilesDone));
     QCOMPARE(st.d.read(kSlog), fresh);
 }
 
@@ -312,9 +333,9 @@ void TestSaveFailures::fullDiskAtALaterFileKeepsEveryFile()
         if (fillsAt == FillsAt::SavedLog && exportsOpen && row == 1 && col == ColFlask)
             fillDisk();
     });
-    st.s.afterSaveStep = [&](int step) {
-        exportsOpen = step >= 6;
-        if (step == 8)
+    st.s.afterSaveStep = [&](SaveStep step) {
+        exportsOpen = step >= SaveStep::PdaExportOpen;
+        if (step == SaveStep::LaboratoryFilesDone)
             freeDisk();
     };
 

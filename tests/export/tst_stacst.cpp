@@ -91,6 +91,7 @@ private slots:
     void networkMissingRetryThenCancelWritesLocally();
     void localFolderMissingIsReported();
     void localTwinUsesBoxes();
+    void localTwinFailureAsksNoRetry();
     void menuCommandSaves();
 };
 
@@ -223,6 +224,19 @@ void TestStaCst::localTwinUsesBoxes()
              test::crlf({kHeaderLine,
                          "   01  007   01051126  CTD3409.0N12109.0W1831     CTD DOWN CAST      80.0  60.0",
                          "   01  007   02051126  ROS3409.0N12109.0W1831     12 BOTTLE ROSETTE  80.0  60.0"}));
+    QVERIFY(!st.d.exists(kFile));
+}
+
+// Offline there is no data path to retry: the local file failing is told once.
+void TestStaCst::localTwinFailureAsksNoRetry()
+{
+    CastStation st;
+    QDir(st.d.native("C:\\SKEV\\2611\\stacst")).removeRecursively();
+    st.d.write("C:\\SKEV\\2611\\stacst", "a file where the folder should be");
+    QVERIFY(!SaveStaCstLocal(st.s));
+    QCOMPARE(st.t.prompts.texts(),
+             QStringList{"Unable to write to " + kLocal + ". The stacst entry was NOT saved."});
+    QCOMPARE(st.s.status(), QString("StaCst entry NOT saved"));
     QVERIFY(!st.d.exists(kFile));
 }
 

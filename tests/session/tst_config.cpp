@@ -132,9 +132,9 @@ void TestConfig::countersTakeWholeNumbersOnly()
     QFETCH(QString, value);
     QFETCH(QString, stored);
     TestSession t;
-    t.s.Holdcfg.set(19, "1000");
-    QCOMPARE(SetConfigCounter(t.s, 19, value), stored != QLatin1String("1000"));
-    QCOMPARE(t.s.Holdcfg[19], stored);
+    t.s.Holdcfg.set(CfgLastDicNumber, "1000");
+    QCOMPARE(SetConfigCounter(t.s, CfgLastDicNumber, value), stored != QLatin1String("1000"));
+    QCOMPARE(t.s.Holdcfg[CfgLastDicNumber], stored);
 }
 
 void TestConfig::saveKeepsDicCounterAboveStation_data()
