@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "export/ChlSheet.h"
+#include "export/OverwriteQuestion.h"
 #include "export/RetryOrWriteLocally.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
@@ -174,12 +175,10 @@ QStringList SaveChlFile(Session& s)
         WriteMode mode = WriteMode::Replace;
         QString backup;
         if (fileExists(path)) {
-            const Answer a = s.prompts.ask(
-                path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
-                QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
-            if (a == Answer::Cancel)
+            const Overwrite a = AskOverwriteOrAppend(s.prompts, path);
+            if (a == Overwrite::Cancel)
                 return WriteOutcome::Cancelled;
-            if (a == Answer::Yes) {
+            if (a == Overwrite::Replace) {
                 // A backup of the same minute is never overwritten. It is a copy: the file
                 // itself is replaced only by its complete new content.
                 backup = FreeBackupName(path + suffix, QString());

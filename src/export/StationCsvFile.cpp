@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/TextFields.h"
 #include "export/CastsListFile.h"
+#include "export/OverwriteQuestion.h"
 #include "export/RetryOrWriteLocally.h"
 #include "export/SampleLogFile.h"
 #include "export/SaveStation.h"
@@ -107,12 +108,10 @@ WriteOutcome CsvExport::openStationCsv()
         QString backup;
         OutputFile::Mode mode = OutputFile::Mode::Replace;
         if (fileExists(path)) {
-            const Answer a = s.prompts.ask(
-                path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
-                QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
-            if (a == Answer::Cancel)
+            const Overwrite a = AskOverwriteOrAppend(s.prompts, path);
+            if (a == Overwrite::Cancel)
                 return WriteOutcome::Cancelled;
-            if (a == Answer::Yes) {
+            if (a == Overwrite::Replace) {
                 // A second overwrite within the minute gets a letter instead of failing.
                 backup = FreeBackupName(StationCsvBackupStem(path, dateText, timeText),
                                         QStringLiteral(".skev"));

@@ -1,5 +1,6 @@
 #include "export/StationFileWriter.h"
 
+#include "export/OverwriteQuestion.h"
 #include "export/SampleLogFile.h"
 #include "platform/OutputFile.h"
 #include "platform/TextFile.h"
@@ -15,12 +16,10 @@ WriteOutcome writeOnce(Session& s, const StationFileJob& job, const QString& pat
     OutputFile::Mode mode = OutputFile::Mode::Replace;
     QString backup;
     if (fileExists(path)) {
-        const Answer a = s.prompts.ask(
-            path + QStringLiteral(" exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
-            QStringLiteral("File(s) Exist!"), Buttons::YesNoCancel);
-        if (a == Answer::Cancel)
+        const Overwrite a = AskOverwriteOrAppend(s.prompts, path);
+        if (a == Overwrite::Cancel)
             return WriteOutcome::Cancelled;
-        if (a == Answer::Yes) {
+        if (a == Overwrite::Replace) {
             // A second replace within the same minute must not meet its own backup: the next
             // free name ("a", "b", ...) keeps every old copy.
             backup = FreeBackupName(path + job.backupSuffix, QString());
