@@ -3,6 +3,7 @@
 #include "platform/BusyWait.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -37,9 +38,12 @@ void runOffWindowThread(const std::function<void()>& work)
         if (end == WaitEnd::Done)
             return;
         if (end == WaitEnd::WindowClosed) {
-            // The program is ending: no event loop runs again, there is no window left to
-            // keep painted, and the work still refers to the caller's state.
-            future.waitForFinished();
+            // The program is ending, so no event loop runs again; the work still refers to the
+            // caller's state, so it is waited for all the same, serving events meanwhile (the
+            // watcher's end of the work is one of them) but no input.
+            while (!future.isFinished())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                                | QEventLoop::WaitForMoreEvents);
             return;
         }
     }
